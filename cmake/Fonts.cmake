@@ -1,0 +1,16 @@
+# The interface font comes from Debian's fonts-dejavu-core and is copied into
+# the build beside its licence; it is never committed.
+set(INKBLADE_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(INKBLADE_BUILD_FONTS ${CMAKE_BINARY_DIR}/fonts)
+file(MAKE_DIRECTORY ${INKBLADE_BUILD_FONTS})
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  if(EXISTS ${INKBLADE_FONT_DIR}/${font})
+    configure_file(${INKBLADE_FONT_DIR}/${font} ${INKBLADE_BUILD_FONTS}/${font} COPYONLY)
+  else()
+    message(WARNING "font ${font} not found; run scripts/setup")
+  endif()
+endforeach()
+if(EXISTS /usr/share/doc/fonts-dejavu-core/copyright)
+  configure_file(/usr/share/doc/fonts-dejavu-core/copyright ${INKBLADE_BUILD_FONTS}/LICENSE-DejaVu.txt COPYONLY)
+endif()
+target_compile_definitions(engine PUBLIC INKBLADE_BUILD_FONTS="${INKBLADE_BUILD_FONTS}")

@@ -1,0 +1,76 @@
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Files.h"
+#include "engine/data/Loader.h"
+#include "engine/store/Store.h"
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
+    dataDir_ = options_.dataDir.empty() ? files::playerDataDir() : options_.dataDir;
+    scene_ = std::make_unique<Scene>(*this);
+    loader_ = std::make_unique<Loader>(*this);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    // The scene's objects may still talk to services and the store while they go.
+    scene_.reset();
+    serviceOrder_.clear();
+    services_.clear();
+    store_.reset();  // commits what is pending, as a normal quit does
+}
+
+Store& Engine::store() {
+    if (!store_) store_ = std::make_unique<Store>(files::join(dataDir_, "save.db"));
+    return *store_;
+}
+
+void Engine::frame(float realDelta) {
+    realDelta = std::max(0.0f, realDelta);
+    time_.unscaledDelta_ = realDelta;
+    time_.realTime_ += realDelta;
+    ++time_.frameCount_;
+    for (auto& s : serviceOrder_) s->beginFrame();
+
+    const float scaled = std::min(realDelta, Time::kMaxFrameDelta) * time_.timeScale_;
+    scene_->runPendingStarts();
+
+    time_.accumulator_ += scaled;
+    while (time_.accumulator_ >= Time::kFixedStep - 1e-7) {
+        time_.accumulator_ -= Time::kFixedStep;
+        physicsStep();
+    }
+
+    time_.frameTime_ += scaled;
+    time_.now_ = std::max(time_.frameTime_, time_.stepTime_);
+    time_.delta_ = scaled;
+    scene_->runUpdate();
+    scene_->scheduler().runFrame();
+    for (auto& s : scene_->systems()) s->afterUpdate(*scene_, scaled);
+    scene_->runLateUpdate();
+    for (auto& s : scene_->systems()) s->beforeRender(*scene_, scaled);
+
+    scene_->flushDestroyed();
+    for (auto& s : serviceOrder_) s->endFrame();
+    scenes_->applyPendingLoad();
+}
+
+void Engine::physicsStep() {
+    time_.stepTime_ += Time::kFixedStep;
+    time_.now_ = time_.stepTime_;
+    time_.delta_ = Time::kFixedStep;
+    time_.inPhysicsStep_ = true;
+    ++time_.stepCount_;
+    scene_->runFixedUpdate();
+    for (auto& s : scene_->systems()) s->physicsStep(*scene_, Time::kFixedStep);
+    scene_->scheduler().runPhysicsStep();
+    time_.inPhysicsStep_ = false;
+}
+
+void Engine::step(int count) {
+    for (int i = 0; i < count && !quit_; ++i) frame(Time::kFixedStep);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/data/Files.h"
+#include <SDL.h>
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine::files {
+
+namespace {
+std::string& rootOverride() {
+    static std::string root;
+    return root;
+}
+}  // namespace
+
+std::string join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (a.back() == '/') return a + b;
+    return a + "/" + b;
+}
+
+std::string assetsRoot() {
+    if (!rootOverride().empty()) return rootOverride();
+    if (const char* env = std::getenv("INKBLADE_ASSETS"); env && *env) return env;
+    // An installed game keeps its assets beside the executable.
+    if (char* base = SDL_GetBasePath()) {
+        std::string beside = join(base, "assets");
+        SDL_free(base);
+        if (std::filesystem::is_directory(beside)) return beside;
+    }
+#ifdef INKBLADE_SOURCE_ASSETS
+    return INKBLADE_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+void setAssetsRoot(const std::string& root) { rootOverride() = root; }
+
+std::string assetPath(const std::string& relative) { return join(assetsRoot(), relative); }
+
+std::optional<std::string> readFile(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string data;
+    Sint64 size = SDL_RWsize(rw);
+    if (size > 0) {
+        data.resize(size_t(size));
+        size_t got = SDL_RWread(rw, data.data(), 1, data.size());
+        data.resize(got);
+    } else {
+        char buffer[4096];
+        size_t got;
+        while ((got = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) data.append(buffer, got);
+    }
+    SDL_RWclose(rw);
+    return data;
+}
+
+std::optional<std::string> readAsset(const std::string& relative) { return readFile(assetPath(relative)); }
+
+bool exists(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    SDL_RWclose(rw);
+    return true;
+}
+
+std::string playerDataDir() {
+    char* pref = SDL_GetPrefPath("Inkblade", "Inkblade");
+    if (!pref) return ".";
+    std::string dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+std::string buildDataRoot() {
+#ifdef INKBLADE_BUILD_FONTS
+    return std::filesystem::path(INKBLADE_BUILD_FONTS).parent_path().string();
+#else
+    return ".";
+#endif
+}
+
+}  // namespace engine::files

@@ -39,6 +39,7 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
     Component& added = *components_.back();
+    if (auto* b = dynamic_cast<Behaviour*>(&added)) behaviours_.push_back(b);
     if (inScene_) {
         added.attached();
         if (auto* b = dynamic_cast<Behaviour*>(&added); b && activeInHierarchy_) {

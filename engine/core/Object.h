@@ -127,6 +127,7 @@ private:
     bool gone_ = false;  // destroyed and about to be freed
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Behaviour*> behaviours_;  // the components that are behaviours, for the per-frame passes
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };
 

@@ -142,9 +142,9 @@ void Scene::forEachRunningBehaviour(Fn&& fn) {
     for (std::size_t i = 0; i < count; ++i) {
         Object& o = *objects_[i];
         if (o.destroyed_ || !o.activeInHierarchy()) continue;
-        for (std::size_t k = 0; k < o.components_.size(); ++k) {
-            auto* b = dynamic_cast<Behaviour*>(o.components_[k].get());
-            if (b && b->started_ && b->enabled() && o.activeInHierarchy() && !o.destroyed_) fn(*b);
+        for (std::size_t k = 0; k < o.behaviours_.size(); ++k) {
+            Behaviour* b = o.behaviours_[k];
+            if (b->started_ && b->enabled() && o.activeInHierarchy() && !o.destroyed_) fn(*b);
         }
     }
 }

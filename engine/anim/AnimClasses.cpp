@@ -1,0 +1,10 @@
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+// The anim module's component classes that data can name.
+void registerAnimClasses(ClassRegistry& registry) {
+    (void)registry;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+// The audio module's component classes that data can name.
+void registerAudioClasses(ClassRegistry& registry) {
+    (void)registry;
+}
+
+}  // namespace engine

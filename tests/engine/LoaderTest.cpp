@@ -1,0 +1,143 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Loader.h"
+#include "support/TestWorld.h"
+#include <gtest/gtest.h>
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+enum class Kind { Su, Go, ThungGo };
+
+class Jar : public Behaviour {
+public:
+    int hp = 1;
+    float weight = 0;
+    bool lit = false;
+    std::string label;
+    glm::vec3 offset{0};
+    Color tint;
+    Kind kind = Kind::Su;
+    std::vector<float> weights;
+    Object* partner = nullptr;
+    Transform* marker = nullptr;
+    Jar* twin = nullptr;
+    std::vector<Object*> loot;
+    LayerMask mask;
+
+    static void describe(ClassBuilder<Jar>& b) {
+        b.field("hp", &Jar::hp)
+            .field("weight", &Jar::weight)
+            .field("lit", &Jar::lit)
+            .field("label", &Jar::label)
+            .field("offset", &Jar::offset)
+            .field("tint", &Jar::tint)
+            .field("kind", &Jar::kind)
+            .field("weights", &Jar::weights)
+            .field("partner", &Jar::partner)
+            .field("marker", &Jar::marker)
+            .field("twin", &Jar::twin)
+            .field("loot", &Jar::loot)
+            .field("mask", &Jar::mask);
+    }
+};
+
+}  // namespace
+
+template <>
+struct engine::EnumNames<Kind> {
+    static constexpr std::array names{"Su", "Go", "ThungGo"};
+};
+
+namespace {
+
+class LoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { classRegistry().add<Jar>("Jar"); }
+    TestWorld world;
+
+    StagedObjects build(const std::string& text) {
+        return world.engine().loader().buildScene(world.scene(), nlohmann::json::parse(text), "levels/test.json");
+    }
+    std::string errorOf(const std::string& text) {
+        try {
+            build(text);
+        } catch (const DataError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+};
+
+TEST_F(LoaderTest, ReadsEveryKindOfFieldAndResolvesReferencesWithinTheFile) {
+    auto staged = build(R"({"objects": [
+        {"name": "Jar", "layer": 14, "position": [2, 3], "scale": [-1, 1],
+         "components": [{"class": "Jar", "hp": 3, "weight": 2.5, "lit": true, "label": "big", "offset": [1, 2, 3],
+                         "tint": "#ff000080", "kind": "ThungGo", "weights": [1, 2], "partner": "Other",
+                         "marker": "Other/Mark", "twin": "Other", "loot": ["Other", "Other/Mark"], "mask": [8, 17]}]},
+        {"name": "Other", "components": [{"class": "Jar"}], "children": [{"name": "Mark", "position": [1, 0]}]}]})");
+    world.scene().adopt(std::move(staged));
+    Object* o = world.scene().find("Jar");
+    ASSERT_NE(o, nullptr);
+    Jar& jar = *o->getComponent<Jar>();
+    Object* other = world.scene().find("Other");
+    EXPECT_EQ(o->layer(), 14);
+    EXPECT_EQ(o->transform().localScale(), glm::vec3(-1, 1, 1));
+    EXPECT_EQ(jar.hp, 3);
+    EXPECT_FLOAT_EQ(jar.weight, 2.5f);
+    EXPECT_TRUE(jar.lit);
+    EXPECT_EQ(jar.offset, glm::vec3(1, 2, 3));
+    EXPECT_NEAR(jar.tint.a, 0.5f, 0.01f);
+    EXPECT_EQ(jar.kind, Kind::ThungGo);
+    EXPECT_EQ(jar.weights, (std::vector<float>{1, 2}));
+    EXPECT_EQ(jar.partner, other);
+    EXPECT_EQ(jar.marker, &world.scene().find("Other/Mark")->transform());
+    EXPECT_EQ(jar.twin, other->getComponent<Jar>());
+    EXPECT_EQ(jar.loot.size(), 2u);
+    EXPECT_TRUE(jar.mask.contains(17) && !jar.mask.contains(9));
+}
+
+TEST_F(LoaderTest, RefusesBadDataNamingFileObjectAndField) {
+    struct Case {
+        const char* data;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
+         "levels/test.json: object 'A': Nope: unknown class 'Nope'"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "hpp": 1}]}]})",
+         "levels/test.json: object 'A': Jar.hpp: unknown field"},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Jar", "hp": "x"}]}]}]})",
+         "levels/test.json: object 'A/B': Jar.hp: expected an integer, found \"x\""},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "partner": "Ghost"}]}]})",
+         "levels/test.json: object 'A': Jar.partner: no object at path 'Ghost' in levels/test.json"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "kind": "Glass"}]}]})",
+         "levels/test.json: object 'A': Jar.kind: expected one of Su, Go, ThungGo, found \"Glass\""},
+        {R"({"objects": [{"name": "A", "colour": 1}]})", "levels/test.json: object 'A': unknown object key 'colour'"},
+        {R"({"objects": [{"name": "A", "layer": 40}]})", "levels/test.json: object 'A': layer: layers are 0-31"},
+        {R"({"objects": [{"template": "NoSuchTemplate"}]})", "template 'NoSuchTemplate' not found"},
+    };
+    for (const Case& c : cases) EXPECT_NE(errorOf(c.data).find(c.message), std::string::npos) << errorOf(c.data);
+}
+
+TEST_F(LoaderTest, ABrokenSceneIsRefusedAndTheCurrentSceneStays) {
+    auto& scenes = world.engine().scenes();
+    scenes.add("Good", [](Engine& e) {
+        return e.loader().buildScene(e.scene(), nlohmann::json::parse(R"({"objects": [{"name": "Ground"}]})"), "good.json");
+    });
+    scenes.add("Broken", [](Engine& e) {
+        return e.loader().buildScene(
+            e.scene(), nlohmann::json::parse(R"({"objects": [{"name": "X", "components": [{"class": "Jar", "hp": 1.5}]}]})"),
+            "broken.json");
+    });
+    ASSERT_TRUE(scenes.loadNow("Good"));
+    EXPECT_FALSE(scenes.loadNow("Broken"));
+    EXPECT_NE(scenes.lastError().find("broken.json: object 'X': Jar.hp"), std::string::npos);
+    EXPECT_EQ(scenes.activeName(), "Good");
+    EXPECT_NE(world.scene().find("Ground"), nullptr);
+}
+
+}  // namespace

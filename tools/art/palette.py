@@ -1,0 +1,77 @@
+"""Colours shared by every sprite script."""
+
+# The ninja: darkest value on screen, warmed a touch toward violet.
+NINJA = "#2a2438"
+NINJA_BACK = "#1c1827"    # limbs on the far side
+NINJA_LIGHT = "#3f3752"   # rim light and wraps
+EYE = "#f3e6c8"
+SCARF = "#d7263d"
+SCARF_DARK = "#9c1a30"
+SCARF_LIGHT = "#f0566a"
+
+# Pickups
+COIN = "#f6c445"
+COIN_DARK = "#c68a1c"
+COIN_LIGHT = "#fff0a8"
+DIAMOND = "#3fd0e0"
+DIAMOND_DARK = "#1b8fa8"
+DIAMOND_LIGHT = "#c8f8ff"
+CREAM = "#f3e6c8"
+SEAL = "#c8283a"
+SOUL = "#a77bff"
+SOUL_LIGHT = "#e2d2ff"
+CHARM = "#a9d8f5"
+CHARM_LIGHT = "#e6f6ff"
+HEALTH = "#e8435a"
+
+# Dangers
+HAZARD = "#ff5a2a"       # saturated orange-red edge / glow
+HAZARD_LIGHT = "#ffb067"
+POISON = "#8ee04b"
+POISON_DARK = "#4c8f23"
+STEEL = "#7d8590"
+STEEL_DARK = "#454b55"
+STEEL_LIGHT = "#c5ccd6"
+ELECTRIC = "#bfe6ff"
+
+WOOD = "#8a5a32"
+WOOD_DARK = "#5c3a1f"
+WOOD_LIGHT = "#b98252"
+ROPE = "#c9a66b"
+
+# Interface
+UI_INK = "#1e1a24"
+UI_GOLD = "#c9a227"
+UI_GOLD_LIGHT = "#f0d46a"
+UI_ICON = "#231d2c"
+
+WORLDS = {
+    "truc": dict(
+        sky_top="#f4b58a", sky_bottom="#fbe3c4",
+        ground="#5a4632", ground_dark="#3f3022", ground_light="#7a6146",
+        greens=("#2f6b3a", "#4f9a52", "#8cc56b"),
+        top="#4f9a52", top_light="#8cc56b", top_dark="#2f6b3a",
+        accent="#ffb347", rock="#7b6a58", wood="#8a6a3a",
+    ),
+    "rung": dict(
+        sky_top="#2d4a5a", sky_bottom="#6f9a8d",
+        ground="#4b3a2a", ground_dark="#33271c", ground_light="#65503b",
+        greens=("#2a4d30", "#3e6b3f", "#5d8f55"),
+        top="#3e6b3f", top_light="#5d8f55", top_dark="#2a4d30",
+        accent="#e8ff8a", rock="#56605a", wood="#4b3a2a", poison="#8ee04b",
+    ),
+    "nui": dict(
+        sky_top="#394867", sky_bottom="#9bb0c8",
+        ground="#6b7280", ground_dark="#4b515d", ground_light="#8a919d",
+        greens=("#3d4f4a", "#56695f", "#7b8c80"),
+        top="#e8eef5", top_light="#ffffff", top_dark="#b9c6d6",
+        accent="#bfe6ff", rock="#6b7280", wood="#7a5230",
+    ),
+    "boss": dict(
+        sky_top="#1b1026", sky_bottom="#4a1f3d",
+        ground="#22182b", ground_dark="#160f1c", ground_light="#35273f",
+        greens=("#2a1c33", "#3a2742", "#4d3354"),
+        top="#3a2440", top_light="#5a3a5e", top_dark="#2a1a30",
+        accent="#b388ff", rock="#2e2236", wood="#3a2a30", ember="#ff5e3a",
+    ),
+}

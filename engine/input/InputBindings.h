@@ -1,0 +1,53 @@
+#pragma once
+#include <SDL.h>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A controller axis pushed one way past the dead zone counts as held.
+struct AxisBinding {
+    SDL_GameControllerAxis axis = SDL_CONTROLLER_AXIS_INVALID;
+    int sign = 1;  // +1 or -1
+    bool operator==(const AxisBinding&) const = default;
+};
+
+// What holds one named game control: any of its keys, controller buttons or axes.
+struct ControlBinding {
+    std::string name;
+    std::vector<SDL_Keycode> keys;
+    std::vector<SDL_GameControllerButton> buttons;
+    std::vector<AxisBinding> axes;
+    bool operator==(const ControlBinding&) const = default;
+};
+
+// The table from game controls (left, right, jump, ...) to keys and controller
+// inputs, read from assets/config/input.json:
+//   { "deadZone": 0.35,
+//     "controls": { "left": { "keys": ["left", "a"], "buttons": ["dpleft"], "axes": ["leftx-"] }, ... } }
+// Keys use SDL's key names (any case); buttons SDL's controller button names
+// ("a", "b", "x", "y", "start", "rightshoulder", "dpleft", ...) or the face
+// positions "south", "east", "west", "north"; axes an SDL axis name and a sign.
+class InputBindings {
+public:
+    // The game's own table, used when the file is missing or broken.
+    static InputBindings defaults();
+    // Parses the table; throws DataError naming `source` and the bad entry.
+    static InputBindings fromJson(const std::string& text, const std::string& source);
+    // Reads the table from an asset; a missing or broken file logs one line and
+    // gives the defaults, so the game stays playable.
+    static InputBindings load(const std::string& asset = "config/input.json");
+
+    const std::vector<ControlBinding>& controls() const { return controls_; }
+    const ControlBinding* find(const std::string& name) const;
+    // Fraction of full stick travel (0-1) below which an axis counts as centred.
+    float deadZone() const { return deadZone_; }
+
+    bool operator==(const InputBindings&) const = default;
+
+private:
+    std::vector<ControlBinding> controls_;
+    float deadZone_ = 0.35f;
+};
+
+}  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/render/Sprite.h"
 #include <glm/mat3x3.hpp>
 #include <vector>
@@ -34,8 +35,19 @@ public:
     void remove(const Drawable* d) { std::erase(drawables_, d); }
     const std::vector<const Drawable*>& drawables() const { return drawables_; }
 
+    // Every drawable's items in drawing order: by sorting layer, then order, then
+    // the order the drawables were listed in (and each one's own item order).
+    void collect(std::vector<DrawItem>& out) const;
+    static void sortForDrawing(std::vector<DrawItem>& items);
+
+    // Screen-space layers drawn over the world (interface canvases).
+    void addScreenLayer(ScreenLayer* layer) { screenLayers_.push_back(layer); }
+    void removeScreenLayer(ScreenLayer* layer) { std::erase(screenLayers_, layer); }
+    const std::vector<ScreenLayer*>& screenLayers() const { return screenLayers_; }
+
 private:
     std::vector<const Drawable*> drawables_;
+    std::vector<ScreenLayer*> screenLayers_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // What the engine knows of one sprite asset (assets/sprites/<name>.svg or .png):
@@ -16,6 +18,9 @@ struct SpriteAsset {
     glm::vec2 size{1.0f};
     glm::vec2 pivot{0.5f};
     bool missing = false;  // drawn as a placeholder
+    // Pixels made at run time (text, decoded images) instead of a file; the
+    // renderer uploads them once and draws them at any size.
+    std::shared_ptr<SDL_Surface> pixels;
 };
 
 // A cheap shared handle to a sprite asset; empty draws nothing.
@@ -28,6 +33,13 @@ public:
     const SpriteAsset& asset() const { return *asset_; }
     const std::string& name() const;
     bool operator==(const Sprite& other) const { return asset_ == other.asset_; }
+    // The shared asset, for caches that must notice when nothing uses it any more.
+    const std::shared_ptr<const SpriteAsset>& shared() const { return asset_; }
+
+    // A sprite of pixels made at run time, `pixelsPerUnit` of them to a world
+    // unit, the pivot as fractions from the bottom-left corner.
+    static Sprite fromPixels(std::string name, std::shared_ptr<SDL_Surface> pixels, float pixelsPerUnit = 100.0f,
+                             glm::vec2 pivot = glm::vec2(0.5f));
 
 private:
     std::shared_ptr<const SpriteAsset> asset_;

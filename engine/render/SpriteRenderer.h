@@ -16,6 +16,7 @@ public:
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     int sortingLayer() const { return sortingLayer_; }
+    void setSortingLayer(int layer) { sortingLayer_ = layer; }
     int order() const { return order_; }
     void setOrder(int order) { order_ = order; }
     bool enabled() const { return enabled_; }

@@ -1,1 +1,15 @@
-int main() { return 0; }
+#include "AppOptions.h"
+#include "GameApp.h"
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::string error;
+    int exitCode = 0;
+    auto options = parseAppOptions(argc, argv, error, exitCode);
+    if (!options) {
+        if (!error.empty()) std::cerr << "inkblade: " << error << "\n";
+        return exitCode;
+    }
+    GameApp app(std::move(*options));
+    return app.run();
+}

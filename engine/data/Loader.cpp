@@ -73,7 +73,7 @@ public:
     Object* buildRoot(const json& j, const std::string& file, std::shared_ptr<Scope> scope) {
         currentScope_ = std::move(scope);
         context_ = {file, "", "", ""};
-        return buildTree(j, nullptr, file);
+        return buildTree(j, nullptr, file, true);
     }
 
     void resolveReferences() {
@@ -101,17 +101,18 @@ private:
         Context context;
     };
 
-    Object* buildTree(const json& j, Object* parent, const std::string& file) {
+    // `scopeRoot`: the object is a top-level object of its file, which reference paths start from.
+    Object* buildTree(const json& j, Object* parent, const std::string& file, bool scopeRoot) {
         const std::string parentPath = parent ? parent->path() : "";
         const std::string shownName = j.is_object() && j.contains("name") && j["name"].is_string()
                                           ? j["name"].get<std::string>()
                                           : (j.is_object() && j.contains("template") ? j["template"].dump() : "?");
         context_ = {file, parentPath.empty() ? shownName : parentPath + "/" + shownName, "", ""};
         if (!j.is_object()) fail("an object must be a JSON object");
-        if (j.contains("template")) return buildInstance(j, parent, file);
+        if (j.contains("template")) return buildInstance(j, parent, file, scopeRoot);
 
         Object* o = stage(j.value("name", std::string("Object")), parent);
-        if (!parent) currentScope_->roots.push_back({o->name(), o});
+        if (scopeRoot) currentScope_->roots.push_back({o->name(), o});
         applyObjectKeys(*o, j, /*instance=*/false);
         if (j.contains("components")) {
             if (!j["components"].is_array()) fail("'components' must be an array");
@@ -121,7 +122,7 @@ private:
         return o;
     }
 
-    Object* buildInstance(const json& j, Object* parent, const std::string& file) {
+    Object* buildInstance(const json& j, Object* parent, const std::string& file, bool scopeRoot) {
         if (!j["template"].is_string()) fail("'template' must be a template name");
         Template t = loadTemplate(j["template"].get<std::string>());
         const Context outer = context_;
@@ -130,11 +131,11 @@ private:
         // The template's own references resolve among its own objects.
         currentScope_ = newScope(t.file);
         context_ = {t.file, "", "", ""};
-        Object* root = buildTree(*t.root, parent, t.file);
+        Object* root = buildTree(*t.root, parent, t.file, true);
         currentScope_ = outerScope;
         context_ = outer;
 
-        if (!parent) currentScope_->roots.push_back({j.value("name", root->name()), root});
+        if (scopeRoot) currentScope_->roots.push_back({j.value("name", root->name()), root});
         applyObjectKeys(*root, j, /*instance=*/true);
         context_.object = root->path();
         if (j.contains("components"))
@@ -147,7 +148,7 @@ private:
     void buildChildren(Object& o, const json& j, const std::string& file) {
         if (!j.contains("children")) return;
         if (!j["children"].is_array()) fail("'children' must be an array");
-        for (auto& child : j["children"]) buildTree(child, &o, file);
+        for (auto& child : j["children"]) buildTree(child, &o, file, false);
     }
 
     Object* stage(const std::string& name, Object* parent) {
@@ -161,6 +162,7 @@ private:
         static const char* known[] = {"name", "tag", "layer", "active", "persistent", "position", "rotation",
                                       "scale", "components", "children", "template", "overrides"};
         for (auto& [key, value] : j.items()) {
+            if (key.starts_with('_')) continue;  // a note for the people editing the data
             if (std::find(std::begin(known), std::end(known), key) == std::end(known))
                 fail("unknown object key '" + key + "'");
             if (!instance && (key == "template" || key == "overrides")) continue;
@@ -201,7 +203,7 @@ private:
         if (!info) fail("unknown class '" + cls + "'");
         Component& component = o.addComponent(info->create());
         for (auto& [key, value] : c.items()) {
-            if (key == "class") continue;
+            if (key == "class" || key.starts_with('_')) continue;
             readField(component, *info, key, value);
         }
         context_.className.clear();
@@ -210,10 +212,9 @@ private:
     void readField(Component& component, const ClassInfo& info, const std::string& key, const json& value) {
         context_.className = info.name;
         context_.field = key;
-        if (key == "enabled") {
-            auto* b = dynamic_cast<Behaviour*>(&component);
-            if (!b) fail("only behaviours can be disabled");
-            b->setEnabled(readAs<bool>(value));
+        auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        if (key == "enabled" && behaviour) {
+            behaviour->setEnabled(readAs<bool>(value));
         } else {
             const FieldInfo* field = info.field(key);
             if (!field) fail("unknown field");

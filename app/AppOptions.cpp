@@ -1,0 +1,52 @@
+#include "AppOptions.h"
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& error, int& exitCode) {
+    AppOptions o;
+    CLI::App cli{"Inkblade: a ninja action platformer"};
+    std::vector<std::string> shots;
+    std::string size;
+    cli.add_flag("--headless", o.headless, "No window, silent audio; print the run's figures as JSON");
+    cli.add_option("--scene", o.scene, "Start in this scene instead of the entry scene");
+    cli.add_option("--seconds", o.seconds, "Game seconds to run (headless)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--steps", o.steps, "Physics steps to run (headless)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", o.seed, "Seed of the game's randomness");
+    cli.add_option("--input", o.inputScript, "Scripted input file")->check(CLI::ExistingFile);
+    cli.add_option("--data-dir", o.dataDir, "Folder of the save store (default: the player's data folder)");
+    cli.add_option("--screenshot", shots, "T:FILE, a PNG of the frame at game time T (repeatable)");
+    cli.add_option("--size", size, "WxH of the window or offscreen frame (default 1280x720)");
+    cli.add_flag("--check-levels", o.checkLevels, "Validate every level map and exit");
+    cli.add_flag("--verbose", o.verbose, "Log to the console in headless runs too");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        exitCode = 2;
+        return std::nullopt;
+    }
+    for (const std::string& s : shots) {
+        const size_t colon = s.find(':');
+        try {
+            if (colon == std::string::npos || colon + 1 >= s.size()) throw std::invalid_argument(s);
+            o.screenshots.push_back({std::stof(s.substr(0, colon)), s.substr(colon + 1)});
+        } catch (const std::exception&) {
+            error = "--screenshot expects T:FILE, e.g. 2.5:/tmp/shot.png, got '" + s + "'";
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
+    if (!size.empty()) {
+        char x = 0;
+        std::istringstream in(size);
+        if (!(in >> o.width >> x >> o.height) || x != 'x' || o.width < 64 || o.height < 64) {
+            error = "--size expects WxH, e.g. 2400x1080, got '" + size + "'";
+            exitCode = 2;
+            return std::nullopt;
+        }
+    }
+    return o;
+}

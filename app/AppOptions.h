@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of one run of the game.
+struct AppOptions {
+    bool headless = false;
+    std::string scene;                 // empty: the entry scene
+    std::optional<float> seconds;      // game seconds to run (headless)
+    std::optional<int> steps;          // frames of one physics step to run (headless)
+    std::uint64_t seed = 1;
+    std::string inputScript;
+    std::string dataDir;
+    struct Screenshot {
+        float time;
+        std::string file;
+    };
+    std::vector<Screenshot> screenshots;
+    int width = 1280;
+    int height = 720;
+    bool checkLevels = false;
+    bool verbose = false;
+};
+
+// Parses the command line; on a bad option returns nothing and fills `error`
+// with a one-line reason. `exitCode` is set for --help.
+std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& error, int& exitCode);

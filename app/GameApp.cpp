@@ -1,0 +1,157 @@
+#include "GameApp.h"
+#include "engine/EngineClasses.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/DataError.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Renderer.h"
+#include "game/GameClasses.h"
+#include "game/GameScenes.h"
+#include <SDL.h>
+#include <algorithm>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
+    std::sort(options_.screenshots.begin(), options_.screenshots.end(),
+              [](auto& a, auto& b) { return a.time < b.time; });
+}
+
+GameApp::~GameApp() = default;
+
+bool GameApp::needsRenderer() const { return !options_.headless || !options_.screenshots.empty(); }
+
+int GameApp::run() {
+    if (options_.headless && !options_.verbose) engine::log::setEnabled(false);
+    if (options_.headless) {
+        // Silent, and drawn offscreen if drawn at all.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!SDL_getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
+    // Game controllers are only opened once their subsystem runs.
+    if (!options_.headless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (!boot()) return 1;
+    return options_.headless ? runHeadless() : runWindowed();
+}
+
+bool GameApp::boot() {
+    engine::registerEngineClasses(engine::classRegistry());
+    game::registerGameClasses(engine::classRegistry());
+    engine::EngineOptions engineOptions;
+    engineOptions.seed = options_.seed;
+    engineOptions.headless = options_.headless;
+    engineOptions.dataDir = options_.dataDir;
+    engine_ = std::make_unique<engine::Engine>(engineOptions);
+    auto& engine = *engine_;
+
+    try {
+        game::registerGameScenes(engine);
+        if (!options_.inputScript.empty())
+            engine.service<engine::Input>().play(engine::ScriptedInput::load(options_.inputScript));
+    } catch (const std::exception& e) {
+        std::cerr << "inkblade: " << e.what() << "\n";
+        return false;
+    }
+    if (needsRenderer()) {
+        engine::RendererSettings settings;
+        settings.width = options_.width;
+        settings.height = options_.height;
+        if (!engine.service<engine::Renderer>().open(settings)) {
+            std::cerr << "inkblade: cannot open the " << (options_.headless ? "offscreen frame" : "window") << ": "
+                      << SDL_GetError() << "\n";
+            return false;
+        }
+        const glm::vec2 size = engine.service<engine::Renderer>().screenSize();
+        engine.service<engine::Input>().setScreenSize(int(size.x), int(size.y));
+    } else {
+        engine.service<engine::Input>().setScreenSize(options_.width, options_.height);
+    }
+    engine.service<engine::Audio>();
+
+    const bool loaded = options_.scene.empty() ? engine.scenes().loadNow(0) : engine.scenes().loadNow(options_.scene);
+    if (!loaded) {
+        std::cerr << "inkblade: " << engine.scenes().lastError() << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool GameApp::finished() const {
+    const auto& time = engine_->time();
+    if (engine_->quitRequested()) return true;
+    if (options_.steps && time.frameCount() >= std::uint64_t(*options_.steps)) return true;
+    if (options_.seconds && time.realTime() >= *options_.seconds - 1e-6) return true;
+    if (!options_.steps && !options_.seconds && nextScreenshot_ >= options_.screenshots.size()) return true;
+    return false;
+}
+
+int GameApp::runHeadless() {
+    auto& engine = *engine_;
+    while (!finished()) {
+        engine.frame(engine::Time::kFixedStep);
+        takeDueScreenshots();
+    }
+    printFigures();
+    return 0;
+}
+
+void GameApp::takeDueScreenshots() {
+    if (nextScreenshot_ >= options_.screenshots.size()) return;
+    auto& renderer = engine_->service<engine::Renderer>();
+    bool drawn = false;
+    while (nextScreenshot_ < options_.screenshots.size() &&
+           engine_->time().now() >= options_.screenshots[nextScreenshot_].time - 1e-4f) {
+        if (!drawn) renderer.drawFrame(engine_->scene());
+        drawn = true;
+        const std::string& file = options_.screenshots[nextScreenshot_].file;
+        if (!renderer.saveScreenshot(file)) std::cerr << "inkblade: could not write screenshot " << file << "\n";
+        ++nextScreenshot_;
+    }
+    if (drawn) renderer.present();
+}
+
+void GameApp::printFigures() const {
+    nlohmann::json figures;
+    figures["scene"] = engine_->scenes().activeName();
+    figures["steps"] = engine_->time().stepCount();
+    figures["time"] = engine_->time().now();
+    game::addRunFigures(*engine_, figures);
+    std::cout << figures.dump() << std::endl;
+}
+
+int GameApp::runWindowed() {
+    auto& engine = *engine_;
+    auto& renderer = engine.service<engine::Renderer>();
+    auto& input = engine.service<engine::Input>();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    int shotNumber = 0;
+    while (!engine.quitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) engine.requestQuit();
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11)
+                renderer.toggleFullscreen();
+            input.handleEvent(event);
+            renderer.handleEvent(event);
+        }
+        const glm::vec2 size = renderer.screenSize();
+        input.setScreenSize(int(size.x), int(size.y));
+
+        const Uint64 nowCounter = SDL_GetPerformanceCounter();
+        const float delta = float(double(nowCounter - last) / frequency);
+        last = nowCounter;
+        engine.frame(delta);
+        renderer.drawFrame(engine.scene());
+        if (input.keyDown("f12")) {
+            const std::string file = "inkblade-" + std::to_string(++shotNumber) + ".png";
+            if (renderer.saveScreenshot(file)) engine::log::info("screenshot written to {}", file);
+        }
+        takeDueScreenshots();
+        renderer.present();
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "AppOptions.h"
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class Engine;
+}
+
+// One run of the game: sets up the engine and the game's scenes, then runs the
+// windowed loop or the headless runner.
+class GameApp {
+public:
+    explicit GameApp(AppOptions options);
+    ~GameApp();
+    // Returns the process exit code.
+    int run();
+
+private:
+    bool boot();
+    int runWindowed();
+    int runHeadless();
+    bool needsRenderer() const;
+    void takeDueScreenshots();
+    void printFigures() const;
+    bool finished() const;
+
+    AppOptions options_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::size_t nextScreenshot_ = 0;
+};

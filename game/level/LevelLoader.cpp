@@ -1,0 +1,159 @@
+#include "game/level/LevelLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/data/DataError.h"
+#include <fmt/format.h>
+
+namespace game {
+
+using engine::TiledMap;
+using nlohmann::json;
+
+namespace {
+// Map properties that are not the level controller's own fields.
+constexpr const char* kWorldProperty = "world";
+constexpr int kTerrainLayerNumber = 9;
+constexpr int kBackgroundLayers = 6;
+constexpr float kBackgroundWidth = 24.0f;
+
+json vec(glm::vec2 v) { return json::array({v.x, v.y}); }
+
+[[noreturn]] void refuse(const TiledMap& map, const TiledMap::MapObject& o, const std::string& problem) {
+    throw engine::DataError(fmt::format("{}: object {} '{}': {}", map.file, o.id, o.name.empty() ? o.type : o.name, problem));
+}
+}  // namespace
+
+std::string LevelLoader::objectName(const TiledMap::MapObject& o) {
+    return fmt::format("{}#{}", o.name.empty() ? (o.type.empty() ? "Object" : o.type) : o.name, o.id);
+}
+
+engine::StagedObjects LevelLoader::build(const std::string& mapAssetPath, const std::string& levelName) {
+    TiledMap map = TiledMap::load(mapAssetPath);
+    json document = sceneDocument(map, levelName);
+    engine::StagedObjects staged = engine_.loader().buildScene(engine_.scene(), document, map.file);
+
+    // The ninja starts where the map says.
+    const TiledMap::MapObject* start = nullptr;
+    for (auto& o : map.objects)
+        if (o.type == "NinjaStart") start = &o;
+    engine::Object* ninja = nullptr;
+    for (auto& o : staged)
+        if (o->tag() == "Player") ninja = o.get();
+    if (!start) throw engine::DataError(map.file + ": the map has no NinjaStart point");
+    if (!ninja) throw engine::DataError(map.file + ": the level template has no object tagged \"Player\"");
+    ninja->transform().setPosition({start->position, 0.0f});
+    return staged;
+}
+
+json LevelLoader::sceneDocument(const TiledMap& map, const std::string& levelName) {
+    json objects = json::array();
+
+    // The shared objects, with the map's per-level values on the controller.
+    json common = {{"template", kCommonTemplate}, {"name", "Level"}};
+    json overrides = json::object();
+    std::string world = "truc";
+    for (auto& [key, value] : map.properties.items()) {
+        if (key == kWorldProperty) world = value.get<std::string>();
+        else overrides["MainEventLog:MainEventsLog." + key] = value;
+    }
+    if (!map.properties.contains("currentLevel")) overrides["MainEventLog:MainEventsLog.currentLevel"] = levelName;
+    json roots = json::array();
+    for (int i = 0; i < kBackgroundLayers; ++i) roots.push_back(fmt::format("Background{}", i));
+    overrides["Camera:CameraFollowTarget.BackgroundROOTS"] = roots;
+    common["overrides"] = overrides;
+    objects.push_back(common);
+
+    for (json& b : backgroundRoots(map, world)) objects.push_back(b);
+    for (auto& o : map.objects) {
+        if (o.type == "NinjaStart") continue;
+        objects.push_back(o.layer == kTerrainLayer ? terrainObject(map, o) : instanceObject(map, o));
+    }
+    return {{"objects", objects}};
+}
+
+json LevelLoader::backgroundRoots(const TiledMap& map, const std::string& world) const {
+    // Each layer is a strip of copies long enough to cover the level at its
+    // parallax factor; the camera drags the roots along.
+    json roots = json::array();
+    const int copies = int(map.size.x / kBackgroundWidth) + 3;
+    for (int i = 0; i < kBackgroundLayers; ++i) {
+        json children = json::array();
+        for (int k = 0; k < copies; ++k) {
+            children.push_back({{"name", fmt::format("Tile{}", k)},
+                                {"position", json::array({-kBackgroundWidth + k * kBackgroundWidth, 6.0})},
+                                {"components", json::array({{{"class", "SpriteRenderer"},
+                                                              {"sprite", fmt::format("bg/{}/layer{}", world, i)},
+                                                              {"sortingLayer", -100 + i}}})}});
+        }
+        roots.push_back({{"name", fmt::format("Background{}", i)}, {"children", children}});
+    }
+    return roots;
+}
+
+json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& o) const {
+    json collider;
+    json art = {{"class", "TerrainArt"}, {"world", map.properties.value(kWorldProperty, "truc")}};
+    glm::vec2 position = o.position;
+    switch (o.shape) {
+        case TiledMap::MapObject::Shape::Rectangle: {
+            position = o.centre();
+            collider = {{"class", "BoxCollider2D"}, {"size", vec(o.size)}};
+            const glm::vec2 h = o.size * 0.5f;
+            art["points"] = json::array({vec({-h.x, -h.y}), vec({h.x, -h.y}), vec({h.x, h.y}), vec({-h.x, h.y})});
+            break;
+        }
+        case TiledMap::MapObject::Shape::Polygon: {
+            json points = json::array();
+            for (glm::vec2 p : o.points) points.push_back(vec(p));
+            collider = {{"class", "PolygonCollider2D"}, {"points", points}};
+            art["points"] = points;
+            break;
+        }
+        case TiledMap::MapObject::Shape::Polyline: {
+            json points = json::array();
+            for (glm::vec2 p : o.points) points.push_back(vec(p));
+            collider = {{"class", "EdgeCollider2D"}, {"points", points}};
+            art["points"] = points;
+            art["open"] = true;
+            break;
+        }
+        default: refuse(map, o, "terrain must be a rectangle, a polygon or a polyline");
+    }
+    json object = {{"name", objectName(o)},
+                   {"tag", o.properties.value("tag", "Wall")},
+                   {"layer", o.properties.value("layer", kTerrainLayerNumber)},
+                   {"position", vec(position)},
+                   {"rotation", o.rotation},
+                   {"components", json::array({collider, art})}};
+    for (auto& [key, value] : o.properties.items())
+        if (key != "tag" && key != "layer") refuse(map, o, "unknown terrain property '" + key + "'");
+    return object;
+}
+
+json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject& o) const {
+    if (o.type.empty()) refuse(map, o, "the object has no class (its template name)");
+    const glm::vec2 position = o.shape == TiledMap::MapObject::Shape::Rectangle ? o.centre() : o.position;
+    json object = {{"template", o.type}, {"name", objectName(o)}, {"position", vec(position)}, {"rotation", o.rotation}};
+    json overrides = json::object();
+    for (auto& [key, value] : o.properties.items()) {
+        const bool isReference = std::find(o.objectProperties.begin(), o.objectProperties.end(), key) != o.objectProperties.end();
+        if (key == "tag" || key == "layer" || key == "active") {
+            object[key] = value;
+        } else if (isReference) {
+            // Tiled refers to other objects by id; our data by name.
+            if (value.is_number_integer() && value.get<int>() == 0) {
+                overrides[key] = nullptr;
+                continue;
+            }
+            const TiledMap::MapObject* target = value.is_number_integer() ? map.findObject(value.get<int>()) : nullptr;
+            if (!target) refuse(map, o, "property '" + key + "' refers to no object of the map");
+            overrides[key] = objectName(*target);
+        } else {
+            overrides[key] = value;
+        }
+    }
+    if (!overrides.empty()) object["overrides"] = overrides;
+    return object;
+}
+
+}  // namespace game

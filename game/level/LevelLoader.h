@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/data/Loader.h"
+#include "engine/data/TiledMap.h"
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// Turns a level map into the scene's objects: the common level template
+// (controller, HUD, camera, effects, shuriken pool, ninja) configured by the
+// map's properties, the world's parallax backgrounds, the terrain shapes as
+// static colliders with their art, and every map object as an instance of the
+// template its class names. Refuses a bad map with one message naming the map
+// file, the object (id and name) and the property.
+class LevelLoader {
+public:
+    explicit LevelLoader(engine::Engine& engine) : engine_(engine) {}
+
+    engine::StagedObjects build(const std::string& mapAssetPath, const std::string& levelName);
+    // The scene document the map becomes, before the engine's loader builds it.
+    nlohmann::json sceneDocument(const engine::TiledMap& map, const std::string& levelName);
+
+    // The object layer whose shapes are terrain.
+    static constexpr const char* kTerrainLayer = "Terrain";
+    // Every level's shared objects.
+    static constexpr const char* kCommonTemplate = "LevelCommon";
+
+private:
+    nlohmann::json terrainObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
+    nlohmann::json instanceObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
+    nlohmann::json backgroundRoots(const engine::TiledMap& map, const std::string& world) const;
+    static std::string objectName(const engine::TiledMap::MapObject& o);
+
+    engine::Engine& engine_;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/player/HUDText.h"
+#include "engine/core/Object.h"
+#include "game/player/HUDTextChild.h"
+
+namespace game {
+
+void HUDText::describe(engine::ClassBuilder<HUDText>& b) {
+    b.field("coinColor", &HUDText::coinColor)
+        .field("dmColor", &HUDText::dmColor)
+        .field("critColor", &HUDText::critColor)
+        .field("coinHUD", &HUDText::coinHUD)
+        .operation("ShowHudPos", &HUDText::ShowHudPos)
+        .operation("ShowCoinHud", &HUDText::ShowCoinHud)
+        .operation("ShowDMHud", &HUDText::ShowDMHud);
+}
+
+void HUDText::awake() { c = 0; }
+
+engine::Transform* HUDText::GetCoinHUD() {
+    if (coinHUD.empty()) return nullptr;
+    if (c >= int(coinHUD.size())) c = 0;
+    return coinHUD[c++];
+}
+
+HUDTextChild* HUDText::nextItem() {
+    engine::Transform* item = GetCoinHUD();
+    if (!item) return nullptr;
+    item->object().setActive(true);
+    return item->object().getComponent<HUDTextChild>();
+}
+
+void HUDText::ShowCoinHudOut(int coin, const engine::Transform& p) {
+    if (auto* item = nextItem()) item->ShowOut(coin, coinColor, p);
+}
+
+void HUDText::ShowDMHudOut(int dm, const engine::Transform& p) {
+    if (auto* item = nextItem()) item->ShowOut(dm, dmColor, p);
+}
+
+void HUDText::ShowHudPos(glm::vec3 p) {
+    if (auto* item = nextItem()) item->ShowPos("Critical", critColor, p);
+}
+
+void HUDText::ShowCoinHud(int coin) {
+    if (auto* item = nextItem()) item->Show(coin, coinColor);
+}
+
+void HUDText::ShowDMHud(int dm) {
+    if (auto* item = nextItem()) item->Show(dm, dmColor);
+}
+
+}  // namespace game

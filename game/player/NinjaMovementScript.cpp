@@ -1,0 +1,508 @@
+#include "game/player/NinjaMovementScript.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/play/MainEventsLog.h"
+#include "game/player/CameraFollowTarget.h"
+#include "game/player/NinjaPlatformRoot.h"
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace game {
+
+using engine::Object;
+using engine::Ref;
+
+namespace {
+bool listed(const std::vector<Ref<Object>>& list, const Object& o) {
+    return std::any_of(list.begin(), list.end(), [&](const Ref<Object>& r) { return r.get() == &o; });
+}
+// Removes the object (and entries whose object is gone); true when it was listed.
+bool unlist(std::vector<Ref<Object>>& list, const Object& o) {
+    const bool was = listed(list, o);
+    std::erase_if(list, [&](const Ref<Object>& r) { return r.get() == &o || !r; });
+    return was;
+}
+}  // namespace
+
+void NinjaMovementScript::describe(engine::ClassBuilder<NinjaMovementScript>& b) {
+    b.field("PlayerSpeed", &NinjaMovementScript::PlayerSpeed)
+        .field("PlayerSpeedTrans", &NinjaMovementScript::PlayerSpeedTrans)
+        .field("maxVelocity", &NinjaMovementScript::maxVelocity)
+        .field("dashSpeed", &NinjaMovementScript::dashSpeed)
+        .field("JumpForce", &NinjaMovementScript::JumpForce)
+        .field("dashPos", &NinjaMovementScript::dashPos)
+        .field("trainLine", &NinjaMovementScript::trainLine)
+        .field("FiPos", &NinjaMovementScript::FiPos)
+        .field("ragdoll1", &NinjaMovementScript::ragdoll1)
+        .field("ragdollTotal", &NinjaMovementScript::ragdollTotal)
+        .field("Transformer", &NinjaMovementScript::Transformer)
+        .field("ninjaroot", &NinjaMovementScript::ninjaroot)
+        .field("dm", &NinjaMovementScript::dm)
+        .field("FiCoolDown", &NinjaMovementScript::FiCoolDown)
+        .field("timeForChecking", &NinjaMovementScript::timeForChecking)
+        .field("gravityScalef", &NinjaMovementScript::gravityScalef)
+        .field("camTarget", &NinjaMovementScript::camTarget)
+        .field("timeToMoveTarget", &NinjaMovementScript::timeToMoveTarget)
+        .field("MainEventsLog_script", &NinjaMovementScript::MainEventsLog_script)
+        .field("NinjaPlatformRoot_PREFAB", &NinjaMovementScript::NinjaPlatformRoot_PREFAB)
+        .field("NinjaVisualRoot", &NinjaMovementScript::NinjaVisualRoot)
+        .field("AnimatorController", &NinjaMovementScript::AnimatorController)
+        .field("MySpriteOBJ", &NinjaMovementScript::MySpriteOBJ)
+        .field("WallGripParticles", &NinjaMovementScript::WallGripParticles)
+        .field("JumpParticles_floor", &NinjaMovementScript::JumpParticles_floor)
+        .field("JumpParticles_wall", &NinjaMovementScript::JumpParticles_wall)
+        .field("JumpParticles_doublejump", &NinjaMovementScript::JumpParticles_doublejump)
+        .field("AudioSource_Jump", &NinjaMovementScript::AudioSource_Jump)
+        .field("AudioSource_Fi", &NinjaMovementScript::AudioSource_Fi)
+        .field("AudioSource_Dash", &NinjaMovementScript::AudioSource_Dash)
+        .field("AudioSource_Wall", &NinjaMovementScript::AudioSource_Wall)
+        .field("forceUp", &NinjaMovementScript::forceUp)
+        .field("dashLayer", &NinjaMovementScript::dashLayer)
+        .field("CheckParticle", &NinjaMovementScript::CheckParticle)
+        .field("checkAudio", &NinjaMovementScript::checkAudio)
+        .field("checkParticleInstance", &NinjaMovementScript::checkParticleInstance)
+        .operation("Button_Left_press", &NinjaMovementScript::Button_Left_press)
+        .operation("Button_Left_release", &NinjaMovementScript::Button_Left_release)
+        .operation("Button_Right_press", &NinjaMovementScript::Button_Right_press)
+        .operation("Button_Right_release", &NinjaMovementScript::Button_Right_release)
+        .operation("Button_Jump_press", &NinjaMovementScript::Button_Jump_press)
+        .operation("Button_Jump_release", &NinjaMovementScript::Button_Jump_release);
+}
+
+// ---- Helpers ---------------------------------------------------------------
+
+glm::vec2 NinjaMovementScript::RotateThisVector(glm::vec2 v, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+float NinjaMovementScript::signedTurn(glm::vec2 from, glm::vec2 toward) {
+    const float la = glm::length(from), lb = glm::length(toward);
+    if (la == 0.0f || lb == 0.0f) return 0.0f;
+    const glm::vec2 a = from / la, b = toward / lb;
+    float degrees = glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f)));
+    if (a.x < b.x) degrees = -degrees;
+    if (a.y < -b.y) degrees = -degrees;
+    return degrees;
+}
+
+bool NinjaMovementScript::isGroundNormal(glm::vec2 n) const {
+    return n.x >= Ground_X_MIN && n.x <= Ground_X_MAX && n.y >= Ground_Y_MIN && n.y <= Ground_Y_MAX;
+}
+
+bool NinjaMovementScript::isCeilingNormal(glm::vec2 n) { return n.y < 0.1f && n.x * n.x < 0.7225f; }
+
+glm::vec2 NinjaMovementScript::velocity() const { return body_->velocity(); }
+void NinjaMovementScript::setVelocity(glm::vec2 v) { body_->setVelocity(v); }
+
+void NinjaMovementScript::face(bool right) {
+    PlayerLooksRight = right;
+    const glm::vec3 s = MySpriteOriginalScale;
+    MySpriteOBJ->transform().setLocalScale(right ? s : glm::vec3(-s.x, s.y, s.z));
+}
+
+void NinjaMovementScript::setWallGripEmission(float rate) {
+    if (WallGripParticles) WallGripParticles->setEmissionRate(rate);
+}
+
+// ---- Set-up ----------------------------------------------------------------
+
+void NinjaMovementScript::start() {
+    body_ = object().getComponent<engine::Rigidbody2D>();
+    if (MainEventsLog_script) MainEventsLog_script->FadeIn();
+    Btn_Right_bool = true;
+    Btn_Left_bool = false;
+    canFi = true;
+    dashing = false;
+    isDieing = false;
+    stoping = true;
+    dangphattiengtreo = false;
+    isTransing = false;
+    PlayerSpeedtg = PlayerSpeed;
+
+    tgbv = now() - 1.0f;
+    tgtrans = now() - 1.0f;
+    timeToDash = now();
+    timeToTrans = now();
+    timeCheckingAdd = 0;
+
+    if (MainEventsLog_script) {
+        DashCoolDown = MainEventsLog_script->dashCoolDown;
+        timeBV = MainEventsLog_script->timeBV;
+        TransCoolDown = MainEventsLog_script->transCoolDown;
+        timeTrans = MainEventsLog_script->transTime;
+    } else {
+        DashCoolDown = 16.0f, timeBV = 8.0f, TransCoolDown = 12.0f, timeTrans = 4.0f;
+    }
+
+    GroundedToObjectsList.clear();
+    WalledToObjectsList.clear();
+
+    camTargetStartPos = camTarget->localPosition();
+    camTargetStartIventPos = {-camTargetStartPos.x, camTargetStartPos.y, 0.0f};
+
+    Ground_X_MIN = -0.75f;
+    Ground_X_MAX = 0.75f;
+    Ground_Y_MIN = 0.5f;
+    Ground_Y_MAX = 1.0f;
+    DoubleJump = true;
+    ActiveCheckpoint = transform().position();
+
+    Object* follower = scene().instantiate(NinjaPlatformRoot_PREFAB, glm::vec3(0.0f), 0.0f);
+    NinjaPlatformRoot = follower ? follower->getComponent<class NinjaPlatformRoot>() : nullptr;
+    if (follower) follower->setName("NINJA_PlatformRoot");
+
+    WallGripEmissionRate = 10;
+    setWallGripEmission(0);
+    PlayerLooksRight = true;
+    MySpriteOriginalScale = MySpriteOBJ->transform().localScale();
+
+    Freezz = false;
+    if (Object* cam = scene().findWithTag("Cam")) cameraScript = cam->getComponent<CameraFollowTarget>();
+}
+
+// ---- Input -----------------------------------------------------------------
+
+void NinjaMovementScript::Button_Left_press() {
+    Btn_Left_bool = true;
+    Btn_Right_bool = false;
+}
+void NinjaMovementScript::Button_Left_release() { Btn_Left_bool = false; }
+void NinjaMovementScript::Button_Right_press() {
+    Btn_Right_bool = true;
+    Btn_Left_bool = false;
+}
+void NinjaMovementScript::Button_Right_release() { Btn_Right_bool = false; }
+void NinjaMovementScript::Button_Jump_release() {}
+
+void NinjaMovementScript::Button_Jump_press() {
+    if (dashing || Freezz || Checking) return;
+    Btn_Jump_bool = true;
+    JustPressedSpace = 2;
+    if (IsGrounded) {
+        groundJump();
+    } else if (DoubleJump && !WallTouch) {
+        if (j2 == 2) groundJump();
+        else if (DJ_available) doubleJump();
+    }
+    if ((WallTouch || walljump_count > 0) && !IsGrounded) wallJump();
+}
+
+void NinjaMovementScript::groundJump() {
+    DJ_available = true;
+    if (AudioSource_Jump) AudioSource_Jump->play();
+    if (MainEventsLog_script) MainEventsLog_script->playerJump();
+    JumpForceCount = 0.02f;
+    const glm::vec2 up = NinjaVisualRoot->transform().up();
+    setVelocity(glm::vec2(velocity().x, 0.0f) + up * JumpForce);
+    if (JumpParticles_floor) JumpParticles_floor->emit(20);
+    j2 = 0;
+}
+
+void NinjaMovementScript::doubleJump() {
+    DJ_available = false;
+    if (AudioSource_Jump) AudioSource_Jump->play();
+    if (MainEventsLog_script) MainEventsLog_script->playerJump();
+    JumpForceCount = 0.02f;
+    setVelocity({velocity().x, JumpForce});
+    if (JumpParticles_doublejump) JumpParticles_doublejump->emit(10);
+}
+
+void NinjaMovementScript::wallJump() {
+    if (walljump_count <= 0) NoNeedForSafeJump_bool = true;
+    DJ_available = true;
+    if (AudioSource_Jump) AudioSource_Jump->play();
+    if (MainEventsLog_script) MainEventsLog_script->playerJump();
+    JumpForceCount = 0.02f;
+    WallTouch = false;
+    if (JumpParticles_wall) JumpParticles_wall->emit(20);
+    setVelocity({0.0f, 0.0f});
+    // The push off the wall; the rise comes from the jump hold of the next steps.
+    body().addForce({(PlayerLooksRight ? 32.0f : -32.0f) * JumpForce, 0.0f});
+}
+
+// ---- Every frame -----------------------------------------------------------
+
+void NinjaMovementScript::update() {
+    if (engine().service<engine::Input>().keyDown("space")) Button_Jump_press();
+    if (walljump_count >= 0) walljump_count -= deltaTime();
+    moveCameraTarget();
+    updateWallSlideSound();
+}
+
+void NinjaMovementScript::moveCameraTarget() {
+    glm::vec3 goal = isDieing ? glm::vec3(0.0f) : (PlayerLooksRight ? camTargetStartPos : camTargetStartIventPos);
+    const float t = std::clamp(timeToMoveTarget * deltaTime(), 0.0f, 1.0f);
+    const glm::vec3 current = camTarget->localPosition();
+    camTarget->setLocalPosition(current + (goal - current) * t);
+}
+
+void NinjaMovementScript::updateWallSlideSound() {
+    if (WallTouch && !IsGrounded) {
+        if (!dangphattiengtreo) {
+            if (AudioSource_Wall) AudioSource_Wall->play();
+            dangphattiengtreo = true;
+        }
+    } else if (dangphattiengtreo) {
+        if (AudioSource_Wall) AudioSource_Wall->stop();
+        dangphattiengtreo = false;
+    }
+}
+
+// ---- Every physics step ----------------------------------------------------
+
+void NinjaMovementScript::fixedUpdate() {
+    if (!Freezz && !Checking) {
+        stepMotion();
+        stepGravity();
+        stepWallSlide();
+        stepAirRighting();
+        stepJumpHold();
+        stepContactWatchdog();
+    }
+    stepAnimatorAndTimers();
+}
+
+void NinjaMovementScript::stepMotion() {
+    if (dashing) return;  // the dash step takes over the motion
+    if (Btn_Left_bool && !Btn_Right_bool) runLeft();
+    else if (Btn_Right_bool && !Btn_Left_bool) runRight();
+    else if (!Btn_Left_bool && !Btn_Right_bool) {
+        setVelocity({0.0f, velocity().y});
+        stoping = true;
+    }
+}
+
+void NinjaMovementScript::runLeft() {
+    if (PlayerLooksRight && !WallTouch) {
+        face(false);
+        if (!isTransing) setVelocity({-maxVelocity, velocity().y});
+    }
+    if (stoping && !WallTouch) {
+        stoping = false;
+        if (!isTransing) setVelocity({-maxVelocity, velocity().y});
+    }
+    body().addForce(NinjaVisualRoot->transform().right() * -PlayerSpeed * deltaTime());
+}
+
+void NinjaMovementScript::runRight() {
+    if (!PlayerLooksRight && !WallTouch) {
+        face(true);
+        if (!isTransing) setVelocity({maxVelocity, velocity().y});
+    }
+    if (stoping && !WallTouch) {
+        stoping = false;
+        if (!isTransing) setVelocity({maxVelocity, velocity().y});
+    }
+    body().addForce(NinjaVisualRoot->transform().right() * PlayerSpeed * deltaTime());
+}
+
+void NinjaMovementScript::stepGravity() {
+    float wanted = gravityScalef;
+    if (dashing || (IsGrounded && !WallTouch)) wanted = 0.0f;
+    if (body().gravityScale() != wanted) body().setGravityScale(wanted);
+}
+
+void NinjaMovementScript::stepWallSlide() {
+    if (WallTouch && !IsGrounded) {
+        const glm::vec2 gravity = scene().system<engine::PhysicsWorld>().gravity();
+        setVelocity({velocity().x, 0.01f * gravity.y});
+    }
+}
+
+void NinjaMovementScript::stepAirRighting() {
+    ++UpInTheAir_Counter;
+    if (UpInTheAir_Counter > 5 && !IsGrounded && !WallTouch)
+        body().addTorque(signedTurn(transform().up(), {0.0f, 1.0f}) * 400.0f * deltaTime());
+}
+
+void NinjaMovementScript::stepJumpHold() {
+    if (Btn_Jump_bool && JumpForceCount > 0) {
+        setVelocity({velocity().x, JumpForce});
+        JumpForceCount -= 0.1f * deltaTime();
+    }
+}
+
+void NinjaMovementScript::stepContactWatchdog() {
+    if (OnCollisionStayCounter == 0) ++OnCollisionBugThreshold;
+    else OnCollisionStayCounter = 0;
+    if (OnCollisionBugThreshold > 4 && (IsGrounded || WallTouch)) resetContactState();
+}
+
+void NinjaMovementScript::resetContactState() {
+    DJ_available = true;
+    IsGrounded = false;
+    WallTouch = false;
+    detach();
+    GroundedToObjectsList.clear();
+    WalledToObjectsList.clear();
+    setWallGripEmission(0);
+    FixStateTimer = 0;
+    OnCollisionStayCounter = 1;
+    OnCollisionBugThreshold = 0;
+}
+
+void NinjaMovementScript::stepAnimatorAndTimers() {
+    const glm::vec2 v = velocity();
+    float horizontal = 4.0f * (v.x * v.x + v.y * v.y);
+    if (JustPressedSpace >= 1) {
+        --JustPressedSpace;
+        horizontal = 0.0f;
+    }
+    const float vertical = (!Btn_Jump_bool && IsGrounded) ? 0.0f : v.y;
+    if (AnimatorController) {
+        AnimatorController->setFloat("HorizontalSpeed", horizontal);
+        AnimatorController->setFloat("VerticalSpeed", vertical);
+        AnimatorController->setBool("Grounded", IsGrounded);
+        AnimatorController->setBool("Walled", WallTouch);
+    }
+    BVed = now() <= tgbv;
+}
+
+// ---- Contacts --------------------------------------------------------------
+
+void NinjaMovementScript::onCollisionEnter(const engine::Collision& collision) {
+    // Only a ninja already falling when it meets a wall grips it; the slowdown
+    // below must not turn a rising ninja into a falling one.
+    const float vyAtContact = velocity().y;
+    if (!IsGrounded) {
+        const glm::vec2 v = velocity();
+        const bool steering = Btn_Left_bool || Btn_Right_bool;
+        setVelocity({steering ? v.x : 0.25f * v.x, -0.01f});
+    }
+    ++OnCollisionStayCounter;
+    OnCollisionBugThreshold = 0;
+    UpInTheAir_Counter = 0;
+    for (const auto& contact : collision.contacts)
+        if (contact.otherObject) classifyBeginPoint(*contact.otherObject, contact.normal, vyAtContact);
+}
+
+void NinjaMovementScript::classifyBeginPoint(Object& other, glm::vec2 n, float vyAtContact) {
+    if (isCeilingNormal(n)) {
+        JumpForceCount = 0;
+    } else if (isGroundNormal(n)) {
+        if (!listed(GroundedToObjectsList, other)) takeGround(other, n);
+    } else if (vyAtContact < 0 && !IsGrounded) {
+        setVelocity({0.0f, 0.0f});
+        if (!listed(WalledToObjectsList, other)) takeWall(other, n, true);
+    }
+}
+
+void NinjaMovementScript::takeGround(Object& other, glm::vec2 n) {
+    DJ_available = false;
+    GroundedToObjectsList.emplace_back(&other);
+    rootTo(other);
+    j2 = 2;
+    IsGrounded = true;
+    body().addForce(n * -300.0f);
+    if (WallTouch) {
+        setWallGripEmission(0);
+        FixStateTimer = 0;
+    }
+}
+
+void NinjaMovementScript::takeWall(Object& other, glm::vec2 n, bool /*checkDuplicate*/) {
+    DJ_available = false;
+    WalledToObjectsList.emplace_back(&other);
+    rootTo(other);
+    WallTouch = true;
+    if (!dashing) face(n.x > 0);
+    setWallGripEmission(float(WallGripEmissionRate));
+}
+
+void NinjaMovementScript::rootTo(Object& other) {
+    detach();
+    if (!NinjaPlatformRoot) return;
+    NinjaPlatformRoot->transform().setPosition(other.transform().position());
+    NinjaPlatformRoot->RootedTo = &other;
+    transform().setParent(&NinjaPlatformRoot->transform(), true);
+}
+
+void NinjaMovementScript::detach() { transform().setParent(nullptr, true); }
+
+void NinjaMovementScript::onCollisionStay(const engine::Collision& collision) {
+    UpInTheAir_Counter = 0;
+    ++OnCollisionStayCounter;
+    const float dt = deltaTime();
+    if (IsGrounded) {
+        for (const auto& contact : collision.contacts) {
+            if (!contact.otherObject || !listed(GroundedToObjectsList, *contact.otherObject)) continue;
+            const glm::vec2 n = contact.normal;
+            if ((n.x >= Ground_X_MIN && n.x <= Ground_X_MAX) || (n.y >= Ground_Y_MIN && n.y <= Ground_Y_MAX)) {
+                // Stand perpendicular to the ground and stay pressed onto it.
+                body().addTorque(signedTurn(transform().up(), n) * 1000.0f * dt);
+                body().addForce(n * -300.0f);
+            } else {
+                body().addForce(n * 100.0f);  // too steep: pushed off
+            }
+        }
+    } else if (WallTouch) {
+        const bool pushingAway = PlayerLooksRight ? Btn_Right_bool : Btn_Left_bool;
+        for (const auto& contact : collision.contacts) {
+            if (!contact.otherObject || !listed(WalledToObjectsList, *contact.otherObject)) continue;
+            const glm::vec2 n = contact.normal;
+            const bool wallLike = (n.x < Ground_X_MIN || n.x > Ground_X_MAX) && (n.y < Ground_Y_MIN || n.y > Ground_Y_MAX);
+            if (wallLike) {
+                if (!pushingAway) body().addForce(n * -100.0f);
+                const glm::vec2 tilted = RotateThisVector(transform().up(), PlayerLooksRight ? -1.35f : 1.35f);
+                body().addTorque(signedTurn(tilted, n) * 450.0f * dt);
+            } else if (!pushingAway) {
+                body().addForce(n * 100.0f);
+            }
+        }
+    } else {
+        ++FixStateTimer;
+        if (FixStateTimer > 4)
+            for (const auto& contact : collision.contacts)
+                if (contact.otherObject) reclassifyPoint(*contact.otherObject, contact.normal);
+    }
+}
+
+void NinjaMovementScript::reclassifyPoint(Object& other, glm::vec2 n) {
+    // A contact whose beginning was missed: taken again without the extras of a landing.
+    if (isCeilingNormal(n)) {
+        JumpForceCount = 0;
+    } else if (isGroundNormal(n)) {
+        DJ_available = false;
+        FixStateTimer = 0;
+        GroundedToObjectsList.emplace_back(&other);
+        IsGrounded = true;
+    } else if (velocity().y < 0) {
+        takeWall(other, n, false);
+        FixStateTimer = 0;
+    }
+}
+
+void NinjaMovementScript::onCollisionExit(const engine::Collision& collision) {
+    OnCollisionStayCounter = 0;
+    for (const auto& contact : collision.contacts) {
+        if (!contact.otherObject) continue;
+        Object& other = *contact.otherObject;
+        if (unlist(GroundedToObjectsList, other) && GroundedToObjectsList.empty()) {
+            IsGrounded = false;
+            DJ_available = true;
+            detach();
+            FixStateTimer = 0;
+        }
+        if (unlist(WalledToObjectsList, other) && WalledToObjectsList.empty()) {
+            if (!NoNeedForSafeJump_bool) walljump_count = 0.16f;
+            DJ_available = true;
+            NoNeedForSafeJump_bool = false;
+            detach();
+            WallTouch = false;
+            setWallGripEmission(0);
+            FixStateTimer = 0;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,181 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/LayerMask.h"
+#include "engine/data/Template.h"
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <vector>
+
+namespace engine {
+class Animator;
+class AudioSource;
+class ParticleEmitter;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace game {
+
+class CameraFollowTarget;
+class EffectController;
+class FiTieuPool;
+class MainEventsLog;
+class NinjaPlatformRoot;
+class XacChetChay;
+
+// The ninja: running, jumping, wall grips and wall jumps, riding what it stands
+// on, with the contact bookkeeping that repairs lost contact reports. Movement
+// is physics-based: velocity is set at a few moments, forces and torques do the
+// rest, and the order of the steps inside each physics step matters.
+class NinjaMovementScript : public engine::Behaviour {
+public:
+    // Designer-set values (the template's data says what each is tuned for).
+    float PlayerSpeed = 0;
+    float PlayerSpeedtg = 0;
+    float PlayerSpeedTrans = 0;
+    bool MaxSkillDash = false;
+    float maxVelocity = 0;
+    float dashSpeed = 0;
+    float JumpForce = 0;
+    engine::Transform* dashPos = nullptr;
+    engine::Transform* trainLine = nullptr;
+    engine::Transform* FiPos = nullptr;
+    engine::Template ragdoll1;
+    engine::Transform* ragdollTotal = nullptr;
+    engine::Transform* Transformer = nullptr;
+    engine::Transform* ninjaroot = nullptr;
+    XacChetChay* caiXac = nullptr;
+    engine::Template dm;
+    float FiCoolDown = 0;
+    float timeForChecking = 0;
+    float DashCoolDown = 0;
+    float TransCoolDown = 0;
+    float timeBV = 0;
+    float timeTrans = 0;
+    float gravityScalef = 1;
+    bool BVed = false;
+    float tgbv = 0;
+    float tgtrans = 0;
+    engine::Transform* camTarget = nullptr;
+    float timeToMoveTarget = 1.0f;
+    glm::vec3 camTargetStartPos{0};
+    glm::vec3 camTargetStartIventPos{0};
+    bool canFi = true;
+    int dashOk = 0;
+    bool dashing = false;
+    float timeCheckingAdd = 0;
+    bool DoubleJump = true;
+    bool isDieing = false;
+    MainEventsLog* MainEventsLog_script = nullptr;
+    bool DJ_available = false;
+    float JumpForceCount = 0;
+    bool IsGrounded = false;
+    std::vector<engine::Ref<engine::Object>> GroundedToObjectsList;
+    std::vector<engine::Ref<engine::Object>> WalledToObjectsList;
+    float walljump_count = 0;
+    bool WallTouch = false;
+    bool PlayerLooksRight = true;
+    bool NoNeedForSafeJump_bool = false;
+    int JustPressedSpace = 0;
+    int FixStateTimer = 0;
+    int OnCollisionStayCounter = 0;
+    int OnCollisionBugThreshold = 0;
+    int UpInTheAir_Counter = 0;
+    float Ground_X_MIN = -0.75f, Ground_X_MAX = 0.75f, Ground_Y_MIN = 0.5f, Ground_Y_MAX = 1.0f;
+    engine::Template NinjaPlatformRoot_PREFAB;
+    class NinjaPlatformRoot* NinjaPlatformRoot = nullptr;
+    engine::Object* NinjaVisualRoot = nullptr;
+    glm::vec3 ActiveCheckpoint{0};
+    bool Btn_Left_bool = false, Btn_Right_bool = false;
+    bool Btn_Jump_bool = false;
+    bool Freezz = false;
+    bool Checking = false;
+    engine::Animator* AnimatorController = nullptr;
+    engine::Object* MySpriteOBJ = nullptr;
+    glm::vec3 MySpriteOriginalScale{1};
+    engine::ParticleEmitter* WallGripParticles = nullptr;
+    int WallGripEmissionRate = 10;
+    engine::ParticleEmitter* JumpParticles_floor = nullptr;
+    engine::ParticleEmitter* JumpParticles_wall = nullptr;
+    engine::ParticleEmitter* JumpParticles_doublejump = nullptr;
+    EffectController* effectController = nullptr;
+    engine::AudioSource* AudioSource_Jump = nullptr;
+    engine::AudioSource* AudioSource_Fi = nullptr;
+    engine::AudioSource* AudioSource_Dash = nullptr;
+    engine::AudioSource* AudioSource_Wall = nullptr;
+    bool dangphattiengtreo = false;
+    FiTieuPool* fiPool = nullptr;
+    bool stoping = true;
+    float forceUp = 0;
+    engine::LayerMask dashLayer;
+    CameraFollowTarget* cameraScript = nullptr;
+    float timeToDash = 0;
+    float timeToTrans = 0;
+    bool isTransing = false;
+    int j2 = 2;
+    engine::ParticleEmitter* CheckParticle = nullptr;
+    engine::AudioSource* checkAudio = nullptr;
+    engine::Template checkParticleInstance;
+
+    static void describe(engine::ClassBuilder<NinjaMovementScript>& b);
+
+    // Input operations, bound to the touch controls and the keyboard.
+    void Button_Left_press();
+    void Button_Left_release();
+    void Button_Right_press();
+    void Button_Right_release();
+    void Button_Jump_press();
+    void Button_Jump_release();
+
+    // The 2-vector v turned counter-clockwise by `angle` radians.
+    static glm::vec2 RotateThisVector(glm::vec2 v, float angle);
+    // The signed turn in degrees from a body vector toward a reference vector.
+    static float signedTurn(glm::vec2 from, glm::vec2 toward);
+    bool isGroundNormal(glm::vec2 n) const;
+    static bool isCeilingNormal(glm::vec2 n);
+
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+    void onCollisionEnter(const engine::Collision& collision) override;
+    void onCollisionStay(const engine::Collision& collision) override;
+    void onCollisionExit(const engine::Collision& collision) override;
+
+private:
+    // Physics-step parts, in the order they run.
+    void stepMotion();
+    void runLeft();
+    void runRight();
+    void stepGravity();
+    void stepWallSlide();
+    void stepAirRighting();
+    void stepJumpHold();
+    void stepContactWatchdog();
+    void stepAnimatorAndTimers();
+
+    // Frame parts.
+    void moveCameraTarget();
+    void updateWallSlideSound();
+
+    void groundJump();
+    void doubleJump();
+    void wallJump();
+
+    // Contact bookkeeping.
+    void classifyBeginPoint(engine::Object& other, glm::vec2 n, float vyAtContact);
+    void reclassifyPoint(engine::Object& other, glm::vec2 n);
+    void takeGround(engine::Object& other, glm::vec2 n);
+    void takeWall(engine::Object& other, glm::vec2 n, bool checkDuplicate);
+    void rootTo(engine::Object& other);
+    void detach();
+    void setWallGripEmission(float rate);
+    void face(bool right);
+    void resetContactState();
+
+    engine::Rigidbody2D& body() const { return *body_; }
+    glm::vec2 velocity() const;
+    void setVelocity(glm::vec2 v);
+
+    engine::Rigidbody2D* body_ = nullptr;
+};
+
+}  // namespace game

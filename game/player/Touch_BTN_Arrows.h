@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace game {
+
+class NinjaMovementScript;
+
+// The on-screen left/right pad: one control whose centre divides left from
+// right, so sliding the thumb across the centre turns the ninja without lifting it.
+class Touch_BTN_Arrows : public engine::Behaviour {
+public:
+    NinjaMovementScript* NinjaMovScript = nullptr;
+    bool IsPressed = false;
+    bool RightSide = false;
+    bool LeftSide = false;
+    engine::Color ColorON;
+    engine::Color ColorOFF;
+    engine::SpriteRenderer* ButtonLeft_EnableSprite = nullptr;
+    engine::SpriteRenderer* ButtonRight_EnableSprite = nullptr;
+    int StoredTouchID = 0;
+
+    static void describe(engine::ClassBuilder<Touch_BTN_Arrows>& b);
+    void awake() override;
+    void update() override;
+    void OnPress_IE(int touchId);
+    void OnRelease_IE(int touchId);
+
+private:
+    bool onRightHalf(float x) const;
+    void tint(engine::SpriteRenderer* sprite, engine::Color c);
+};
+
+}  // namespace game

@@ -1,0 +1,301 @@
+#include "engine/core/SceneManager.h"
+#include "engine/data/Loader.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/GameScenes.h"
+#include "game/level/MovingPlatform.h"
+#include "game/player/CameraFollowTarget.h"
+#include "game/player/CameraTouchControl.h"
+#include "game/player/NinjaMovementScript.h"
+#include "game/player/NinjaPlatformRoot.h"
+#include "game/player/Touch_BTN_Arrows.h"
+#include "support/TestWorld.h"
+#include <gtest/gtest.h>
+
+using namespace engine;
+using game::NinjaMovementScript;
+
+namespace {
+
+// A small stage built in code around the real ninja template.
+class NinjaMovementTest : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+    NinjaMovementScript* ninja = nullptr;
+    Rigidbody2D* body = nullptr;
+
+    // Boxes as {x0, y0, x1, y1}; the ninja starts at `start`.
+    void stage(std::vector<std::array<float, 4>> boxes, glm::vec2 start) {
+        nlohmann::json objects = nlohmann::json::array();
+        objects.push_back({{"template", "Ninja"}, {"name", "Ninja"}, {"position", {start.x, start.y}}});
+        int n = 0;
+        for (auto& b : boxes)
+            objects.push_back({{"name", "Box" + std::to_string(n++)}, {"tag", "Wall"}, {"layer", 9},
+                               {"position", {(b[0] + b[2]) / 2, (b[1] + b[3]) / 2}},
+                               {"components", {{{"class", "BoxCollider2D"}, {"size", {b[2] - b[0], b[3] - b[1]}}}}}});
+        world.scene().adopt(world.engine().loader().buildScene(world.scene(), {{"objects", objects}}, "test stage"));
+        ninja = world.scene().findComponent<NinjaMovementScript>();
+        body = ninja->object().getComponent<Rigidbody2D>();
+        world.step();
+        ninja->Button_Right_release();  // set-up walks the ninja right until a level hands over control
+    }
+    void flatGround(glm::vec2 start = {0, 2}) { stage({{-50, 0, 50, 2}}, start); }
+    glm::vec2 position() const { return glm::vec2(ninja->transform().position()); }
+    float apexWithin(float seconds) {
+        float top = position().y;
+        for (int i = 0; i < int(seconds / 0.02f); ++i) {
+            world.step();
+            top = std::max(top, position().y);
+        }
+        return top;
+    }
+};
+
+TEST_F(NinjaMovementTest, AGroundJumpHasAFixedHeightWhateverTheRelease) {
+    float heights[2];
+    for (int release = 0; release < 2; ++release) {
+        flatGround();
+        world.run(0.5f);
+        ASSERT_TRUE(ninja->IsGrounded);
+        const float ground = position().y;
+        ninja->Button_Jump_press();
+        if (release) ninja->Button_Jump_release();
+        heights[release] = apexWithin(1.0f) - ground;
+        world.scene().clear("", 0);
+    }
+    EXPECT_NEAR(heights[0], heights[1], 1e-3f) << "releasing early changes nothing";
+    EXPECT_NEAR(heights[0], 3.0f, 0.35f) << "a ground jump rises about 3 units";
+}
+
+TEST_F(NinjaMovementTest, RunningOffAnEdgeLeavesAGroundJumpAndADoubleJump) {
+    stage({{-50, 0, 5, 6}}, {2, 6});
+    world.run(0.3f);
+    ninja->Button_Right_press();
+    while (ninja->IsGrounded) world.step();
+    EXPECT_EQ(ninja->j2, 2);
+
+    ninja->Button_Jump_press();
+    EXPECT_EQ(ninja->j2, 0) << "the first press in the air is a full ground jump";
+    EXPECT_TRUE(ninja->DJ_available);
+    EXPECT_FLOAT_EQ(body->velocity().y, ninja->JumpForce);
+    world.run(0.3f);
+
+    ninja->Button_Jump_press();
+    EXPECT_FALSE(ninja->DJ_available) << "the second is the double jump";
+    EXPECT_FLOAT_EQ(body->velocity().y, ninja->JumpForce);
+    world.run(0.3f);
+    ninja->Button_Jump_press();
+    world.step();
+    EXPECT_LT(body->velocity().y, ninja->JumpForce) << "there is no third jump";
+}
+
+TEST_F(NinjaMovementTest, JumpPressesAreIgnoredWhileHeldCheckingOrDashing) {
+    flatGround();
+    world.run(0.5f);
+    for (bool NinjaMovementScript::*flag : {&NinjaMovementScript::Freezz, &NinjaMovementScript::Checking,
+                                           &NinjaMovementScript::dashing}) {
+        ninja->*flag = true;
+        ninja->Btn_Jump_bool = false;
+        const glm::vec2 v = body->velocity();
+        ninja->Button_Jump_press();
+        EXPECT_FALSE(ninja->Btn_Jump_bool);
+        EXPECT_EQ(body->velocity(), v);
+        ninja->*flag = false;
+    }
+}
+
+TEST_F(NinjaMovementTest, NoDirectionStopsAtOnceAndADirectionGivesFullSpeedOnItsFirstStep) {
+    flatGround();
+    world.run(0.5f);
+    ninja->Button_Left_press();
+    world.step();
+    EXPECT_LE(body->velocity().x, -ninja->maxVelocity + 0.05f) << "full speed left on the first step";
+    EXPECT_FALSE(ninja->PlayerLooksRight);
+
+    ninja->Button_Right_press();
+    EXPECT_FALSE(ninja->Btn_Left_bool) << "pressing right releases left";
+    world.step();
+    EXPECT_GE(body->velocity().x, ninja->maxVelocity - 0.05f) << "turning is instant too";
+
+    ninja->Button_Right_release();
+    EXPECT_FALSE(ninja->Btn_Left_bool || ninja->Btn_Right_bool);
+    world.step();
+    EXPECT_FLOAT_EQ(body->velocity().x, 0.0f) << "on the ground";
+    ninja->Button_Jump_press();
+    for (int i = 0; i < 20; ++i) {
+        world.step();
+        EXPECT_FLOAT_EQ(body->velocity().x, 0.0f) << "and in the air";
+    }
+}
+
+TEST_F(NinjaMovementTest, ContactNormalsAreClassifiedByInclusiveBounds) {
+    flatGround();
+    struct Case {
+        glm::vec2 n;
+        bool ground, ceiling;
+    };
+    const Case cases[] = {
+        {{0, 1}, true, false},       {{0.6f, 0.8f}, true, false},   {{0.75f, 0.5f}, true, false},
+        {{-0.75f, 0.5f}, true, false}, {{0.8f, 0.6f}, false, false}, {{1, 0}, false, false},
+        {{0, -1}, false, true},      {{0.9f, -0.44f}, false, false}, {{0.5f, 0.05f}, false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ninja->isGroundNormal(c.n), c.ground) << c.n.x << ", " << c.n.y;
+        EXPECT_EQ(NinjaMovementScript::isCeilingNormal(c.n), c.ceiling) << c.n.x << ", " << c.n.y;
+    }
+}
+
+TEST_F(NinjaMovementTest, AFallingNinjaGripsASteepContactAndARisingOneDoesNot) {
+    flatGround({0, 8});
+    Object& wall = world.make("Wall");
+    Collision hit;
+    hit.otherObject = &wall;
+    hit.contacts.push_back({{0.3f, 8.5f}, {0.8f, 0.6f}, 0, nullptr, &wall, nullptr});
+
+    body->setVelocity({0, 3});
+    ninja->onCollisionEnter(hit);
+    EXPECT_FALSE(ninja->WallTouch) << "rising along a wall";
+
+    body->setVelocity({0, -3});
+    ninja->WalledToObjectsList.clear();
+    ninja->onCollisionEnter(hit);
+    EXPECT_TRUE(ninja->WallTouch);
+    EXPECT_TRUE(ninja->PlayerLooksRight) << "faces away from a wall on its left";
+    EXPECT_EQ(ninja->transform().parent(), &ninja->NinjaPlatformRoot->transform());
+}
+
+TEST_F(NinjaMovementTest, ACeilingEndsTheJumpHold) {
+    stage({{-50, 0, 50, 2}, {-5, 5, 5, 6}}, {0, 2});
+    world.run(0.5f);
+    ninja->Button_Jump_press();
+    const float top = apexWithin(0.8f);
+    EXPECT_LT(top + 1.44f, 5.05f) << "the head stops at the ceiling";
+    EXPECT_FLOAT_EQ(ninja->JumpForceCount, 0.0f);
+}
+
+TEST_F(NinjaMovementTest, TheLateWallJumpWindowAfterSlidingOffAWallAndItsSuppression) {
+    // A short wall hanging in the air: the ninja falls against it, grips it and slides off its bottom end.
+    stage({{-0.5f, 6, 0, 7}}, {0.6f, 6.2f});
+    ninja->Button_Left_press();
+    while (!ninja->WallTouch && ninja->transform().position().y > 0) world.step();
+    ninja->Button_Left_release();
+    ASSERT_TRUE(ninja->WallTouch);
+    while (ninja->WallTouch) world.step();
+    EXPECT_NEAR(ninja->walljump_count, 0.16f, 0.021f) << "the window opens as the wall is left";
+    world.run(0.06f);
+    ninja->Button_Jump_press();
+    EXPECT_FALSE(ninja->NoNeedForSafeJump_bool);
+    world.step();
+    EXPECT_GT(body->velocity().x, 3.0f) << "a wall jump pushes away from the wall";
+
+    // A wall jump made on the wall suppresses the window when the wall is left.
+    world.scene().clear("", 0);
+    stage({{-0.5f, 6, 0, 9}}, {0.6f, 7.5f});
+    ninja->Button_Left_press();
+    while (!ninja->WallTouch && ninja->transform().position().y > 0) world.step();
+    ninja->Button_Left_release();
+    ASSERT_TRUE(ninja->WallTouch);
+    ninja->Button_Jump_press();
+    EXPECT_TRUE(ninja->NoNeedForSafeJump_bool);
+    world.run(0.5f);
+    EXPECT_LE(ninja->walljump_count, 0.0f) << "no late window after a jump made on the wall";
+}
+
+TEST_F(NinjaMovementTest, TheWatchdogReturnsANinjaWhoseContactReportsStopped) {
+    flatGround();
+    world.run(0.5f);
+    ASSERT_TRUE(ninja->IsGrounded);
+    // Lift it clear of the ground without an end report, as a lost report would.
+    ninja->OnCollisionStayCounter = 0;
+    world.scene().find("Box0")->setActive(false);
+    ninja->IsGrounded = true;
+    int steps = 0;
+    while (ninja->IsGrounded && steps < 10) {
+        world.step();
+        ++steps;
+    }
+    EXPECT_FALSE(ninja->IsGrounded);
+    EXPECT_LE(steps, 5);
+    EXPECT_EQ(ninja->transform().parent(), nullptr);
+    EXPECT_TRUE(ninja->GroundedToObjectsList.empty());
+}
+
+}  // namespace
+
+// On the sandbox level itself: the platform ride, the camera and the pad.
+namespace {
+
+class DojoTest : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+    NinjaMovementScript* ninja = nullptr;
+    void SetUp() override {
+        game::registerGameScenes(world.engine());
+        ASSERT_TRUE(world.engine().scenes().loadNow("Dojo")) << world.engine().scenes().lastError();
+        ninja = world.scene().findComponent<NinjaMovementScript>();
+        world.step();
+        ninja->Button_Right_release();
+        world.run(0.3f);
+    }
+};
+
+TEST_F(DojoTest, TheNinjaRidesTheMovingPlatform) {
+    auto* platform = world.scene().findComponent<game::MovingPlatform>();
+    ASSERT_NE(platform, nullptr);
+    const glm::vec3 p = platform->transform().position();
+    ninja->transform().setParent(nullptr);
+    ninja->transform().setPosition({p.x, p.y + 0.6f, 0});
+    world.run(0.5f);
+    ASSERT_TRUE(ninja->IsGrounded);
+    const float offset = ninja->transform().position().x - platform->transform().position().x;
+    world.run(1.0f);
+    EXPECT_GT(std::abs(platform->transform().position().x - p.x), 1.0f) << "the platform moved";
+    EXPECT_NEAR(ninja->transform().position().x - platform->transform().position().x, offset, 0.1f);
+    EXPECT_TRUE(ninja->IsGrounded);
+}
+
+TEST_F(DojoTest, TheCameraFollowsOnlyHorizontallyAndDragsTheBackgroundsAtTheirFactors) {
+    auto* camera = world.scene().findComponent<game::CameraFollowTarget>();
+    ASSERT_EQ(camera->BackgroundROOTS.size(), 6u);
+    std::vector<float> before;
+    for (Object* root : camera->BackgroundROOTS) before.push_back(root->transform().position().x);
+    const glm::vec3 cameraBefore = camera->transform().position();
+    ninja->Button_Right_press();
+    ninja->Button_Jump_press();
+    world.run(0.6f);
+    const glm::vec3 cameraAfter = camera->transform().position();
+    EXPECT_FLOAT_EQ(cameraAfter.y, cameraBefore.y);
+    const float moved = cameraAfter.x - cameraBefore.x;
+    EXPECT_GT(moved, 1.0f);
+    const float factors[] = {0.8f, 0.7f, 0.5f, 0.4f, 0.3f, 0.15f};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(camera->BackgroundROOTS[i]->transform().position().x - before[i], moved * factors[i], 1e-3f) << i;
+
+    ninja->Button_Right_release();
+    world.run(1.0f);
+    camera->FollowSpeed = 100;  // FollowSpeed x step >= 1: onto the target at once
+    world.step();
+    EXPECT_FLOAT_EQ(camera->transform().position().x, camera->FollowTargetOBJ->transform().position().x);
+}
+
+TEST_F(DojoTest, SlidingAThumbAcrossThePadsCentreTurnsWithoutLifting) {
+    auto* pad = world.scene().findComponent<game::Touch_BTN_Arrows>();
+    ASSERT_NE(pad, nullptr);
+    const float centre = pad->transform().position().x;
+    game::CameraTouchControl::inputHitPos[3] = {centre, 0, 0};  // the exact centre counts as right
+    game::CameraTouchControl::DragPos[3] = {centre, 0, 0};
+    pad->OnPress_IE(3);
+    EXPECT_TRUE(ninja->Btn_Right_bool);
+    game::CameraTouchControl::DragPos[3] = {centre - 0.5f, 0, 0};
+    world.step();
+    EXPECT_TRUE(ninja->Btn_Left_bool);
+    EXPECT_FALSE(ninja->Btn_Right_bool);
+    EXPECT_TRUE(pad->LeftSide && !pad->RightSide);
+    game::CameraTouchControl::inputHitPos[3] = {centre - 0.5f, 0, 0};
+    pad->OnRelease_IE(3);
+    EXPECT_FALSE(ninja->Btn_Left_bool);
+    EXPECT_FALSE(pad->IsPressed);
+}
+
+}  // namespace

@@ -4,10 +4,40 @@
 #include "engine/data/DataError.h"
 #include "engine/data/Files.h"
 #include "game/level/LevelLoader.h"
+#include "game/meta/LevelNames.h"
+#include "game/play/MainEventsLog.h"
 #include "game/player/NinjaMovementScript.h"
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 namespace game {
+
+namespace {
+
+// Plays a level whose map is not drawn yet: the sandbox map under the level's
+// own name, so unlocking, saving and the scene flow already work end to end.
+constexpr const char* kStandInMap = "levels/Dojo.tmj";
+
+// A level scene. Its next level defaults to the one after it in play order; a
+// level without a map file plays the stand-in map in its own world's colours.
+void addLevel(engine::Engine& engine, const std::string& name, const std::string& map) {
+    const std::string next = LevelNames::next(name);
+    engine.scenes().add(name, [map, name, next](engine::Engine& e) {
+        nlohmann::json defaults = nlohmann::json::object();
+        if (!next.empty()) defaults["nextLevel"] = next;
+        if (engine::files::exists(engine::files::assetPath(map))) return LevelLoader(e).build(map, name, defaults, true);
+        nlohmann::json standIn = defaults;
+        standIn["currentLevel"] = name;
+        if (const std::string world = LevelNames::worldOf(name); !world.empty()) {
+            std::string lower = world;
+            for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+            standIn["world"] = lower;
+        }
+        return LevelLoader(e).build(kStandInMap, name, standIn);
+    });
+}
+
+}  // namespace
 
 void registerGameScenes(engine::Engine& engine) {
     const std::string listFile = "config/scenes.json";
@@ -24,8 +54,7 @@ void registerGameScenes(engine::Engine& engine) {
         if (entry.contains("file")) {
             engine.scenes().addFile(name, entry["file"].get<std::string>());
         } else {
-            const std::string map = entry["level"].get<std::string>();
-            engine.scenes().add(name, [map, name](engine::Engine& e) { return LevelLoader(e).build(map, name); });
+            addLevel(engine, name, entry["level"].get<std::string>());
         }
     }
 }
@@ -35,6 +64,14 @@ void addRunFigures(engine::Engine& engine, nlohmann::json& figures) {
         const glm::vec3 p = ninja->transform().position();
         figures["x"] = p.x;
         figures["y"] = p.y;
+    }
+    if (auto* level = engine.scene().findComponent<MainEventsLog>()) {
+        figures["lives"] = level->Life;
+        figures["coin"] = level->coin;
+        figures["dm"] = level->dM;
+        figures["newScroll"] = level->newScroll;
+        figures["deaths"] = level->runDeaths();
+        figures["finished"] = level->finished();
     }
 }
 

@@ -27,8 +27,11 @@ std::string LevelLoader::objectName(const TiledMap::MapObject& o) {
     return fmt::format("{}#{}", o.name.empty() ? (o.type.empty() ? "Object" : o.type) : o.name, o.id);
 }
 
-engine::StagedObjects LevelLoader::build(const std::string& mapAssetPath, const std::string& levelName) {
+engine::StagedObjects LevelLoader::build(const std::string& mapAssetPath, const std::string& levelName,
+                                         const json& properties, bool onlyMissing) {
     TiledMap map = TiledMap::load(mapAssetPath);
+    for (auto& [key, value] : properties.items())
+        if (!onlyMissing || !map.properties.contains(key)) map.properties[key] = value;
     json document = sceneDocument(map, levelName);
     engine::StagedObjects staged = engine_.loader().buildScene(engine_.scene(), document, map.file);
 
@@ -152,8 +155,26 @@ json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject&
             overrides[key] = value;
         }
     }
+    fitBoxToRectangle(map, o, overrides);
     if (!overrides.empty()) object["overrides"] = overrides;
     return object;
+}
+
+void LevelLoader::fitBoxToRectangle(const TiledMap& map, const TiledMap::MapObject& o, json& overrides) const {
+    // A rectangle drawn in the editor sizes its template's box (kill zones, trigger areas).
+    if (o.shape != TiledMap::MapObject::Shape::Rectangle || o.size.x <= 0 || o.size.y <= 0) return;
+    engine::Template t;
+    try {
+        t = engine_.loader().loadTemplate(o.type);
+    } catch (const engine::DataError& e) {
+        refuse(map, o, std::string("its class names no template: ") + e.what());
+    }
+    for (const json& c : t.root->value("components", json::array()))
+        if (c.value("class", "") == "BoxCollider2D") {
+            if (!overrides.contains("BoxCollider2D.size")) overrides["BoxCollider2D.size"] = vec(o.size);
+            if (!overrides.contains("BoxCollider2D.offset")) overrides["BoxCollider2D.offset"] = vec({0, 0});
+            return;
+        }
 }
 
 }  // namespace game

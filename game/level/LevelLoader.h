@@ -20,7 +20,12 @@ class LevelLoader {
 public:
     explicit LevelLoader(engine::Engine& engine) : engine_(engine) {}
 
-    engine::StagedObjects build(const std::string& mapAssetPath, const std::string& levelName);
+    // `properties` are map properties given by the caller: they replace the
+    // map's own (a stand-in map playing a level that has none yet), or with
+    // `onlyMissing` fill in what the map leaves out (a default next level).
+    engine::StagedObjects build(const std::string& mapAssetPath, const std::string& levelName,
+                                const nlohmann::json& properties = nlohmann::json::object(),
+                                bool onlyMissing = false);
     // The scene document the map becomes, before the engine's loader builds it.
     nlohmann::json sceneDocument(const engine::TiledMap& map, const std::string& levelName);
 
@@ -32,6 +37,8 @@ public:
 private:
     nlohmann::json terrainObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
     nlohmann::json instanceObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
+    void fitBoxToRectangle(const engine::TiledMap& map, const engine::TiledMap::MapObject& o,
+                           nlohmann::json& overrides) const;
     nlohmann::json backgroundRoots(const engine::TiledMap& map, const std::string& world) const;
     static std::string objectName(const engine::TiledMap::MapObject& o);
 

@@ -6,6 +6,11 @@
 
 namespace game {
 
+namespace {
+// Coins and diamonds collected one round, a checkpoint's price paid the next.
+constexpr std::array<std::array<int, 2>, 2> kAmounts{{{5, 2}, {-200, -10}}};
+}  // namespace
+
 void EffectShowcase::describe(engine::ClassBuilder<EffectShowcase>& b) {
     b.field("effects", &EffectShowcase::effects)
         .field("hudOut", &EffectShowcase::hudOut)
@@ -17,7 +22,9 @@ void EffectShowcase::describe(engine::ClassBuilder<EffectShowcase>& b) {
         .field("firstAt", &EffectShowcase::firstAt)
         .field("period", &EffectShowcase::period)
         .field("ringSeconds", &EffectShowcase::ringSeconds)
-        .operation("Fire", &EffectShowcase::Fire);
+        .field("dmDelay", &EffectShowcase::dmDelay)
+        .operation("Fire", &EffectShowcase::Fire)
+        .operation("ShowDM", &EffectShowcase::ShowDM);
 }
 
 void EffectShowcase::start() { invokeRepeating("Fire", firstAt, period); }
@@ -33,13 +40,13 @@ void EffectShowcase::Fire() {
         effects->Crit();
         hudCrit->ShowHudPos(critAt->position() + glm::vec3(0.0f, 2.0f, 0.0f));
     }
-    // Collected amounts one round, a paid checkpoint the next.
-    static constexpr std::array<std::array<int, 2>, 2> kAmounts{{{5, 2}, {-200, -10}}};
-    const auto& amounts = kAmounts[round_++ % kAmounts.size()];
-    if (hudOut && ninja) {
-        hudOut->ShowCoinHudOut(amounts[0], ninja->transform());
-        hudOut->ShowDMHudOut(amounts[1], ninja->transform());
-    }
+    if (hudOut && ninja) hudOut->ShowCoinHudOut(kAmounts[round_ % kAmounts.size()][0], ninja->transform());
+    invoke("ShowDM", dmDelay);
+}
+
+void EffectShowcase::ShowDM() {
+    if (hudOut && ninja) hudOut->ShowDMHudOut(kAmounts[round_ % kAmounts.size()][1], ninja->transform());
+    ++round_;
 }
 
 }  // namespace game

@@ -22,10 +22,12 @@ public:
     float firstAt = 0.9f;
     float period = 1.5f;
     float ringSeconds = 1.0f;
+    float dmDelay = 0.25f;  // the diamond amount follows the coins, so both read
 
     static void describe(engine::ClassBuilder<EffectShowcase>& b);
     void start() override;
     void Fire();
+    void ShowDM();
 
 private:
     int round_ = 0;

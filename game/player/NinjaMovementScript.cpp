@@ -5,12 +5,20 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/store/Store.h"
 #include "game/play/MainEventsLog.h"
 #include "game/player/CameraFollowTarget.h"
+#include "game/player/EffectController.h"
+#include "game/player/FiTieuPool.h"
 #include "game/player/NinjaPlatformRoot.h"
+#include "game/player/XacChetChay.h"
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -70,12 +78,51 @@ void NinjaMovementScript::describe(engine::ClassBuilder<NinjaMovementScript>& b)
         .field("CheckParticle", &NinjaMovementScript::CheckParticle)
         .field("checkAudio", &NinjaMovementScript::checkAudio)
         .field("checkParticleInstance", &NinjaMovementScript::checkParticleInstance)
+        .field("effectController", &NinjaMovementScript::effectController)
         .operation("Button_Left_press", &NinjaMovementScript::Button_Left_press)
         .operation("Button_Left_release", &NinjaMovementScript::Button_Left_release)
         .operation("Button_Right_press", &NinjaMovementScript::Button_Right_press)
         .operation("Button_Right_release", &NinjaMovementScript::Button_Right_release)
         .operation("Button_Jump_press", &NinjaMovementScript::Button_Jump_press)
-        .operation("Button_Jump_release", &NinjaMovementScript::Button_Jump_release);
+        .operation("Button_Jump_release", &NinjaMovementScript::Button_Jump_release)
+        .operation("Button_Fi_press", &NinjaMovementScript::Button_Fi_press)
+        .operation("Button_Dash_press", &NinjaMovementScript::Button_Dash_press)
+        .operation("Button_Trans_press", &NinjaMovementScript::Button_Trans_press)
+        .operation("Button_Check_press", &NinjaMovementScript::Button_Check_press)
+        .operation("Button_Check_release", &NinjaMovementScript::Button_Check_release)
+        .operation("bienhinhxuoi", &NinjaMovementScript::bienhinhxuoi)
+        .operation("bienhinhnguoc", &NinjaMovementScript::bienhinhnguoc)
+        .operation("AnBV", &NinjaMovementScript::AnBV)
+        .operation("FootStep", &NinjaMovementScript::FootStep)
+        .operation("NinjaBiDinhDoc", &NinjaMovementScript::NinjaBiDinhDoc)
+        .operation("NinjaBiMuoiDot", &NinjaMovementScript::NinjaBiMuoiDot)
+        .operation("NinjaBiSetGiat", &NinjaMovementScript::NinjaBiSetGiat)
+        .operation("NinjaBiChay", &NinjaMovementScript::NinjaBiChay)
+        .operation("Exp", &NinjaMovementScript::Exp)
+        .operation("NinjaBiXien", &NinjaMovementScript::NinjaBiXien)
+        .operation("NinjaBiBan", &NinjaMovementScript::NinjaBiBan)
+        .operation("NinjaBiTrapDam", &NinjaMovementScript::NinjaBiTrapDam)
+        .operation("NinjaDiesKillZone", &NinjaMovementScript::NinjaDiesKillZone)
+        .operation("NinjaDies", &NinjaMovementScript::NinjaDies)
+        .operation("iDie", &NinjaMovementScript::iDie)
+        .operation("BackToCP", &NinjaMovementScript::BackToCP)
+        .operation("iReborn", &NinjaMovementScript::iReborn)
+        .operation("iHetMang", &NinjaMovementScript::iHetMang)
+        .operation("getct", &NinjaMovementScript::getct)
+        .operation("EnterCheckPoint", &NinjaMovementScript::EnterCheckPoint)
+        .operation("EnterCheckPointCash", &NinjaMovementScript::EnterCheckPointCash)
+        .operation("TrapHold", &NinjaMovementScript::TrapHold)
+        .operation("CongFinish", &NinjaMovementScript::CongFinish)
+        .operation("CongBai1", &NinjaMovementScript::CongBai1)
+        .operation("CongPortal", &NinjaMovementScript::CongPortal)
+        .operation("AnTien", &NinjaMovementScript::AnTien)
+        .operation("AnTienTo", &NinjaMovementScript::AnTienTo)
+        .operation("AnMau", &NinjaMovementScript::AnMau)
+        .operation("AnDM", &NinjaMovementScript::AnDM)
+        .operation("AnScroll", &NinjaMovementScript::AnScroll)
+        .operation("NinjaKilledEnemy", &NinjaMovementScript::NinjaKilledEnemy)
+        .operation("NinjaKilledEnemyNoRw", &NinjaMovementScript::NinjaKilledEnemyNoRw)
+        .operation("CritEnemy", &NinjaMovementScript::CritEnemy);
 }
 
 // ---- Helpers ---------------------------------------------------------------
@@ -166,8 +213,18 @@ void NinjaMovementScript::start() {
     PlayerLooksRight = true;
     MySpriteOriginalScale = MySpriteOBJ->transform().localScale();
 
+    if (ragdollTotal) caiXac = ragdollTotal->object().getComponent<XacChetChay>();
+    if (Object* pool = scene().findWithTag("Pool")) fiPool = pool->getComponent<FiTieuPool>();
     Freezz = false;
     if (Object* cam = scene().findWithTag("Cam")) cameraScript = cam->getComponent<CameraFollowTarget>();
+    if (!effectController)
+        if (Object* fx = scene().findWithTag("Effect")) effectController = fx->getComponent<EffectController>();
+
+    // The disguise shows the item in use (before any is chosen, the template's default).
+    const std::string item = engine().store().getString("TransInUse");
+    if (Transformer && !item.empty())
+        if (auto* disguise = Transformer->object().getComponent<engine::SpriteRenderer>())
+            disguise->setSprite(engine().service<engine::SpriteCache>().get(item));
 }
 
 // ---- Input -----------------------------------------------------------------
@@ -237,6 +294,7 @@ void NinjaMovementScript::update() {
     if (walljump_count >= 0) walljump_count -= deltaTime();
     moveCameraTarget();
     updateWallSlideSound();
+    updateCheckTimer();
 }
 
 void NinjaMovementScript::moveCameraTarget() {
@@ -273,7 +331,7 @@ void NinjaMovementScript::fixedUpdate() {
 }
 
 void NinjaMovementScript::stepMotion() {
-    if (dashing) return;  // the dash step takes over the motion
+    if (dashing) return stepDash();
     if (Btn_Left_bool && !Btn_Right_bool) runLeft();
     else if (Btn_Right_bool && !Btn_Left_bool) runRight();
     else if (!Btn_Left_bool && !Btn_Right_bool) {
@@ -366,6 +424,7 @@ void NinjaMovementScript::stepAnimatorAndTimers() {
         AnimatorController->setBool("Walled", WallTouch);
     }
     BVed = now() <= tgbv;
+    if (isTransing && tgtrans < now()) bienhinhnguoc();
 }
 
 // ---- Contacts --------------------------------------------------------------
@@ -374,6 +433,7 @@ void NinjaMovementScript::onCollisionEnter(const engine::Collision& collision) {
     // Only a ninja already falling when it meets a wall grips it; the slowdown
     // below must not turn a rising ninja into a falling one.
     const float vyAtContact = velocity().y;
+    if (collision.otherObject && collision.otherObject->compareTag("Trap")) NinjaBiTrapDam();
     if (!IsGrounded) {
         const glm::vec2 v = velocity();
         const bool steering = Btn_Left_bool || Btn_Right_bool;
@@ -428,6 +488,19 @@ void NinjaMovementScript::rootTo(Object& other) {
 }
 
 void NinjaMovementScript::detach() { transform().setParent(nullptr, true); }
+
+void NinjaMovementScript::onTriggerEnter(engine::Collider& other) {
+    Object& area = other.object();
+    const std::string& tag = area.tag();
+    if (tag == "TrapDoc" || tag == "Ong") {
+        NinjaBiDinhDoc();
+    } else if (tag == "TrapLua") {
+        NinjaBiChay();
+    } else if (tag == "Trap2") {
+        NinjaBiTrapDam();
+        area.sendMessage("KilledPlayer");  // even when already dying
+    }
+}
 
 void NinjaMovementScript::onCollisionStay(const engine::Collision& collision) {
     UpInTheAir_Counter = 0;
@@ -503,6 +576,395 @@ void NinjaMovementScript::onCollisionExit(const engine::Collision& collision) {
             FixStateTimer = 0;
         }
     }
+}
+
+// ---- Abilities ---------------------------------------------------------------
+
+void NinjaMovementScript::Button_Fi_press() {
+    if (!canFi || dashing || Checking) return;
+    if (MainEventsLog_script) MainEventsLog_script->FiCoolDownFill(FiCoolDown);
+    startRoutine(Fi());
+    startRoutine(FCoolDown());
+}
+
+engine::Routine NinjaMovementScript::Fi() {
+    canFi = false;
+    if (AnimatorController) {
+        AnimatorController->setBool("Fing", !IsGrounded);
+        AnimatorController->setTrigger("Fi");
+    }
+    engine::Transform* shuriken = nullptr;
+    if (fiPool) shuriken = PlayerLooksRight ? fiPool->GetFiR() : fiPool->GetFiL();
+    if (shuriken) {
+        shuriken->setPosition(FiPos->position());
+        shuriken->object().setActive(true);
+    }
+    if (AudioSource_Fi) AudioSource_Fi->play();
+    co_await engine::wait::seconds(0.3f);
+    if (AnimatorController) AnimatorController->setBool("Fing", false);
+}
+
+engine::Routine NinjaMovementScript::FCoolDown() {
+    co_await engine::wait::seconds(FiCoolDown);
+    canFi = true;
+}
+
+void NinjaMovementScript::Button_Dash_press() {
+    if (now() < timeToDash || Checking) return;
+    timeToDash = now() + DashCoolDown;
+    if (MainEventsLog_script) MainEventsLog_script->DashCoolDownFill(DashCoolDown);
+    startRoutine(Dash());
+}
+
+engine::Routine NinjaMovementScript::Dash() {
+    Btn_Jump_bool = false;
+    if (AnimatorController) {
+        AnimatorController->setBool("Dashing", true);
+        AnimatorController->setTrigger("Dash");
+    }
+    dashOk = 0;
+    dashing = true;
+    if (AudioSource_Dash) AudioSource_Dash->play();
+    body().setFreezeRotation(true);
+    setVelocity({0.0f, 0.0f});
+    if (JumpParticles_floor) JumpParticles_floor->emit(20);
+
+    co_await engine::wait::seconds(0.4f);
+
+    setVelocity({0.0f, velocity().y});
+    dashing = false;
+    if (dashOk > 0 && MainEventsLog_script) MainEventsLog_script->playerDashOk(dashOk);
+    body().setFreezeRotation(false);
+    if (AnimatorController) AnimatorController->setBool("Dashing", false);
+}
+
+void NinjaMovementScript::stepDash() {
+    setVelocity({0.0f, 0.0f});
+    const glm::vec2 here{transform().position()};
+    const glm::vec2 goal{dashPos->position()};
+    const glm::vec2 toGoal = goal - here;
+    const float distance = glm::length(toGoal);
+    auto& physics = scene().system<engine::PhysicsWorld>();
+    const glm::vec2 direction = distance > 0 ? toGoal / distance : glm::vec2(PlayerLooksRight ? 1.0f : -1.0f, 0.0f);
+    // The ninja's origin is at its feet; the look-ahead starts from its middle so
+    // that the ground it stands on does not block the dash.
+    if (!physics.raycast(body().worldCenterOfMass(), direction, 1.0f, dashLayer)) {
+        const float step = std::min(distance, dashSpeed * deltaTime());
+        const glm::vec2 next = here + direction * step;
+        transform().setPosition({next, transform().position().z});
+    }
+    for (engine::Collider* c : physics.overlapCircle(here, 1.1f))
+        if (&c->object() != &object()) c->object().sendMessage("DashOver");
+}
+
+void NinjaMovementScript::Button_Trans_press() {
+    if (isTransing) {
+        bienhinhnguoc();
+    } else if (!Freezz && !Checking) {
+        bienhinhxuoi();
+        timeCheckingAdd = 0;
+    }
+}
+
+void NinjaMovementScript::bienhinhxuoi() {
+    if (now() < timeToTrans) return;
+    const glm::vec2 here{transform().position()};
+    if (effectController) effectController->ToeTuyet(here);
+    PlayerSpeed = PlayerSpeedTrans;
+    showFigure(false);
+    if (IsGrounded) body().addForce({0.0f, forceUp});
+    if (WallTouch) body().addForce({PlayerLooksRight ? 1000.0f : -1000.0f, 0.0f});
+    object().setLayer(kTransformedLayer);
+    isTransing = true;
+    tgtrans = now() + timeTrans;
+    if (MainEventsLog_script) {
+        MainEventsLog_script->BienHinh(true);
+        MainEventsLog_script->Trans2CoolDownFill(timeTrans);
+    }
+}
+
+void NinjaMovementScript::bienhinhnguoc() {
+    timeToTrans = now() + TransCoolDown;
+    if (effectController) effectController->ToeTuyet(glm::vec2(transform().position()));
+    PlayerSpeed = PlayerSpeedtg;
+    showFigure(true);
+    if (!Freezz && !Checking) body().addForce({0.0f, forceUp});
+    object().setLayer(kNinjaLayer);
+    isTransing = false;
+    if (MainEventsLog_script) {
+        MainEventsLog_script->BienHinh(false);
+        MainEventsLog_script->TransCoolDownFill(TransCoolDown);
+    }
+}
+
+void NinjaMovementScript::showFigure(bool normal) {
+    if (Transformer) Transformer->object().setActive(!normal);
+    if (ninjaroot) ninjaroot->object().setActive(normal);
+    if (trainLine) trainLine->object().setActive(normal);
+}
+
+void NinjaMovementScript::AnBV() {
+    if (effectController) effectController->BV(timeBV);
+    tgbv = now() + timeBV;
+}
+
+void NinjaMovementScript::FootStep() {
+    if (MainEventsLog_script) MainEventsLog_script->Step();
+}
+
+// ---- Deaths ------------------------------------------------------------------
+
+void NinjaMovementScript::NinjaBiDinhDoc() {
+    if (isDieing || BVed) return;
+    die("Doc");
+}
+void NinjaMovementScript::NinjaBiMuoiDot() {
+    if (isDieing || BVed) return;
+    die("Doc");
+}
+void NinjaMovementScript::NinjaBiSetGiat() {
+    if (isDieing || BVed) return;
+    die("Giat");
+}
+void NinjaMovementScript::NinjaBiChay() {
+    if (isDieing || BVed) return;
+    die("Chay");
+}
+void NinjaMovementScript::Exp() { NinjaBiChay(); }
+void NinjaMovementScript::NinjaBiXien() {
+    if (isDieing || BVed || dashing) return;
+    die("Xien");
+}
+void NinjaMovementScript::NinjaBiBan() {
+    if (isDieing || BVed || dashing) return;
+    die("Ban");
+}
+void NinjaMovementScript::NinjaBiTrapDam() {
+    if (isDieing) return;
+    isDieing = true;
+    if (effectController) effectController->ToeMau(glm::vec2(transform().position()));
+    iDie("Trap");
+}
+void NinjaMovementScript::NinjaDiesKillZone() {
+    if (isDieing) return;
+    die("KillZone");
+}
+void NinjaMovementScript::NinjaDies() {
+    if (isDieing) return;
+    die("");
+}
+
+void NinjaMovementScript::die(const std::string& kind) {
+    isDieing = true;
+    iDie(kind);
+}
+
+void NinjaMovementScript::iDie(const std::string& d) {
+    dashing = false;
+    isDieing = true;
+    camTarget->setLocalPosition(glm::vec3(0.0f));
+    body().setConstraints(engine::Constraints::None);
+    if (AnimatorController) AnimatorController->setBool("Dashing", false);
+
+    const glm::vec3 p = transform().position();
+    leaveCorpse(d, glm::vec2(p));
+    if (trainLine) trainLine->object().setActive(false);
+    // Out of view: the camera never follows vertically.
+    transform().setPosition(p + glm::vec3(0.0f, 70.0f, 0.0f));
+
+    if (MainEventsLog_script) MainEventsLog_script->PlayerDied(d);
+    if (effectController) effectController->PlayerDie();
+    Checking = false;
+    tgbv = now() + 5.0f;
+    if (AnimatorController) AnimatorController->setBool("Checking", false);
+    timeCheckingAdd = 0;
+    tgtrans = now();
+    if (MainEventsLog_script) MainEventsLog_script->RemoveControl();
+    Btn_Left_bool = Btn_Right_bool = false;
+
+    const int lives = MainEventsLog_script ? MainEventsLog_script->Life : 1;
+    if (lives < 1) {
+        invoke("iHetMang", 1.0f);
+    } else {
+        invoke("BackToCP", 2.0f);
+        invoke("iReborn", 3.0f);
+    }
+}
+
+void NinjaMovementScript::leaveCorpse(const std::string& d, glm::vec2 p) {
+    if (caiXac) {
+        if (d == "Doc") return caiXac->DocAction(p);
+        if (d == "Xien") return caiXac->XienAction(p);
+        if (d == "Ban") return caiXac->BanAction(p);
+        if (d == "Chay") return caiXac->ChayAction(p);
+        if (d == "Giat") return caiXac->GiatAction(p);
+    }
+    if (ragdoll1)
+        if (Object* ragdoll = scene().instantiate(ragdoll1, glm::vec3(p, 0.0f), transform().rotation()))
+            scene().destroy(*ragdoll, 3.0f);
+}
+
+void NinjaMovementScript::BackToCP() {
+    if (effectController) effectController->HoiSinh(glm::vec2(ActiveCheckpoint));
+    if (cameraScript) cameraScript->FollowSpeed += 3.0f;
+    transform().setPosition({ActiveCheckpoint.x, transform().position().y, ActiveCheckpoint.z});
+}
+
+void NinjaMovementScript::iReborn() {
+    timeToDash = now();
+    timeToTrans = now();
+    PlayerSpeed = PlayerSpeedtg;
+    object().setLayer(kNinjaLayer);
+    isTransing = false;
+    showFigure(true);
+    timeCheckingAdd = 0;
+    isDieing = false;
+    invoke("getct", 1.5f);
+    if (caiXac) caiXac->HideNow();
+    if (MainEventsLog_script) MainEventsLog_script->ComeBackCP();
+    transform().setPosition(ActiveCheckpoint);
+    if (cameraScript) cameraScript->FollowSpeed -= 3.0f;
+    setVelocity({0.0f, 0.0f});
+    if (trainLine) trainLine->object().setActive(true);
+}
+
+void NinjaMovementScript::iHetMang() {
+    if (cameraScript) cameraScript->FollowSpeed += 3.0f;
+    if (MainEventsLog_script) MainEventsLog_script->HetMang();
+}
+
+void NinjaMovementScript::getct() {
+    if (MainEventsLog_script) MainEventsLog_script->GetControl();
+}
+
+// ---- Checkpoints, traps and gates ----------------------------------------------
+
+void NinjaMovementScript::EnterCheckPoint(glm::vec3 p) {
+    if (random().rangeInclusive(0, 99) <= 34) {
+        playCheckEffect(p);
+    }
+    ActiveCheckpoint = p;
+    if (effectController) effectController->EnterCP();
+}
+
+void NinjaMovementScript::playCheckEffect(glm::vec3 p) {
+    if (CheckParticle) {
+        CheckParticle->transform().setPosition(p);
+        CheckParticle->restart();
+    }
+    if (checkAudio) checkAudio->play();
+}
+
+void NinjaMovementScript::EnterCheckPointCash(glm::vec3 p) {
+    playCheckEffect(p);
+    ActiveCheckpoint = p;
+    if (checkParticleInstance) scene().instantiate(checkParticleInstance, transform().position());
+    if (effectController) {
+        effectController->EnterCP();
+        effectController->SumonBat(glm::vec2(transform().position()));
+    }
+    if (MainEventsLog_script) MainEventsLog_script->TruPhiCheck();
+}
+
+void NinjaMovementScript::Button_Check_press() {
+    if (!MainEventsLog_script || !MainEventsLog_script->enoughToCheck) return;
+    Checking = true;
+    if (AnimatorController) AnimatorController->setBool("Checking", true);
+    MainEventsLog_script->FiGPress(3.0f);
+}
+
+void NinjaMovementScript::Button_Check_release() {
+    Checking = false;
+    if (AnimatorController) AnimatorController->setBool("Checking", false);
+    timeCheckingAdd = 0;
+    if (MainEventsLog_script) MainEventsLog_script->FiGRelease();
+}
+
+void NinjaMovementScript::updateCheckTimer() {
+    if (!Checking) return;
+    timeCheckingAdd += deltaTime();
+    if (timeCheckingAdd < timeForChecking) return;
+    Checking = false;
+    timeCheckingAdd = 0;
+    if (AnimatorController) AnimatorController->setBool("Checking", false);
+    EnterCheckPointCash(transform().position());
+    if (MainEventsLog_script) MainEventsLog_script->FiGRelease();
+}
+
+void NinjaMovementScript::TrapHold(float holdTime) {
+    Freezz = true;
+    setVelocity({0.0f, 0.0f});
+    if (MainEventsLog_script) {
+        if (holdTime <= 3.0f) MainEventsLog_script->playerDinhBayGau();
+        else MainEventsLog_script->playerDinhBayLong();
+    }
+    startRoutine(releaseAfter(holdTime));
+}
+
+engine::Routine NinjaMovementScript::releaseAfter(float holdTime) {
+    co_await engine::wait::seconds(holdTime);
+    Freezz = false;
+}
+
+void NinjaMovementScript::enterGate(Object* target, int kind, bool walkOut) {
+    if (MainEventsLog_script) MainEventsLog_script->RemoveControl();
+    Btn_Right_bool = walkOut;
+    Btn_Left_bool = false;
+    if (cameraScript) cameraScript->FollowTargetOBJ = target;
+    if (MainEventsLog_script) MainEventsLog_script->Finish(kind);
+}
+
+void NinjaMovementScript::CongFinish(Object* target) { enterGate(target, 0, true); }
+void NinjaMovementScript::CongBai1(Object* target) { enterGate(target, 1, true); }
+void NinjaMovementScript::CongPortal(Object* target) { enterGate(target, 2, false); }
+
+// ---- Pickups and kill reports ----------------------------------------------------
+
+void NinjaMovementScript::AnTien(glm::vec2 p) {
+    if (effectController) effectController->AnTien(p);
+    if (MainEventsLog_script) MainEventsLog_script->AnTien(0, this);
+}
+
+void NinjaMovementScript::AnTienTo(glm::vec2 p) {
+    if (effectController) effectController->AnTien(p);
+    if (MainEventsLog_script) MainEventsLog_script->AnTien(1, this);
+}
+
+void NinjaMovementScript::AnMau(glm::vec2) {
+    if (effectController) effectController->AnMau(glm::vec2(transform().position()));
+    if (MainEventsLog_script) MainEventsLog_script->AnMau();
+}
+
+void NinjaMovementScript::AnDM(glm::vec2) {
+    if (effectController) effectController->AnDM(glm::vec2(transform().position()));
+    if (MainEventsLog_script) MainEventsLog_script->AnDM(this);
+}
+
+void NinjaMovementScript::AnScroll(glm::vec2) {
+    if (effectController) effectController->AnScroll(glm::vec2(transform().position()));
+    if (MainEventsLog_script) MainEventsLog_script->AnScroll();
+}
+
+void NinjaMovementScript::NinjaKilledEnemy(glm::vec2 p) {
+    if (random().rangeInclusive(1, 99) < 34 && dm) {
+        if (Object* diamond = scene().instantiate(dm, glm::vec3(p, 0.0f)))
+            if (auto* rb = diamond->getComponent<engine::Rigidbody2D>()) rb->addForce({0.0f, 1250.0f});
+        if (MainEventsLog_script) MainEventsLog_script->TingTing();
+    }
+    countKill();
+}
+
+void NinjaMovementScript::NinjaKilledEnemyNoRw(glm::vec2) { countKill(); }
+
+void NinjaMovementScript::countKill() {
+    ++dashOk;
+    if (MainEventsLog_script) MainEventsLog_script->EnemyDeath();
+    GroundedToObjectsList.clear();
+    WalledToObjectsList.clear();
+}
+
+void NinjaMovementScript::CritEnemy() {
+    if (effectController) effectController->Crit();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/data/Template.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -126,6 +127,55 @@ public:
     void Button_Jump_press();
     void Button_Jump_release();
 
+    // Abilities: the throw, the dash, the disguise and the shield.
+    void Button_Fi_press();
+    void Button_Dash_press();
+    void Button_Trans_press();
+    void bienhinhxuoi();
+    void bienhinhnguoc();
+    void AnBV();
+    void FootStep();
+
+    // Deaths, each behind its guard.
+    void NinjaBiDinhDoc();
+    void NinjaBiMuoiDot();
+    void NinjaBiSetGiat();
+    void NinjaBiChay();
+    void Exp();
+    void NinjaBiXien();
+    void NinjaBiBan();
+    void NinjaBiTrapDam();
+    void NinjaDiesKillZone();
+    void NinjaDies();
+    // The death sequence and the way back.
+    void iDie(const std::string& kind);
+    void BackToCP();
+    void iReborn();
+    void iHetMang();
+    void getct();
+
+    // Checkpoints, traps, gates.
+    void EnterCheckPoint(glm::vec3 p);
+    void EnterCheckPointCash(glm::vec3 p);
+    void Button_Check_press();
+    void Button_Check_release();
+    void TrapHold(float holdTime);
+    void CongFinish(engine::Object* target);
+    void CongBai1(engine::Object* target);
+    void CongPortal(engine::Object* target);
+
+    // Pickups, forwarded to the level play controller with their effects.
+    void AnTien(glm::vec2 p);
+    void AnTienTo(glm::vec2 p);
+    void AnMau(glm::vec2 p);
+    void AnDM(glm::vec2 p);
+    void AnScroll(glm::vec2 p);
+
+    // Kill reports from enemies.
+    void NinjaKilledEnemy(glm::vec2 p);
+    void NinjaKilledEnemyNoRw(glm::vec2 p);
+    void CritEnemy();
+
     // The 2-vector v turned counter-clockwise by `angle` radians.
     static glm::vec2 RotateThisVector(glm::vec2 v, float angle);
     // The signed turn in degrees from a body vector toward a reference vector.
@@ -133,14 +183,34 @@ public:
     bool isGroundNormal(glm::vec2 n) const;
     static bool isCeilingNormal(glm::vec2 n);
 
+    // The physics layers of the ninja, and of the ninja in disguise.
+    static constexpr int kNinjaLayer = 8;
+    static constexpr int kTransformedLayer = 17;
+
     void start() override;
     void update() override;
     void fixedUpdate() override;
     void onCollisionEnter(const engine::Collision& collision) override;
     void onCollisionStay(const engine::Collision& collision) override;
     void onCollisionExit(const engine::Collision& collision) override;
+    void onTriggerEnter(engine::Collider& other) override;
 
 private:
+    // The routines of the throw, its cooldown and the dash.
+    engine::Routine Fi();
+    engine::Routine FCoolDown();
+    engine::Routine Dash();
+    void stepDash();
+    void showFigure(bool normal);
+
+    void die(const std::string& kind);
+    void leaveCorpse(const std::string& kind, glm::vec2 p);
+    void playCheckEffect(glm::vec3 p);
+    void updateCheckTimer();
+    engine::Routine releaseAfter(float holdTime);
+    void enterGate(engine::Object* target, int kind, bool walkOut);
+    void countKill();
+
     // Physics-step parts, in the order they run.
     void stepMotion();
     void runLeft();

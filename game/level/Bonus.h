@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class NinjaMovementScript;
+
+// The ninja's pickup collector: a trigger carried by the ninja that hands each
+// pickup it touches to the ninja by the pickup's tag, then removes the pickup.
+class Bonus : public engine::Behaviour {
+public:
+    NinjaMovementScript* mainScript = nullptr;
+
+    static void describe(engine::ClassBuilder<Bonus>& b) { b.field("mainScript", &Bonus::mainScript); }
+    void onTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,215 @@
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/GameScenes.h"
+#include "game/play/MainEventsLog.h"
+#include "game/player/FiTieu.h"
+#include "game/player/FiTieuGolden.h"
+#include "game/player/FiTieuPool.h"
+#include "game/player/NinjaMovementScript.h"
+#include "support/TestWorld.h"
+#include <gtest/gtest.h>
+
+using namespace engine;
+using game::NinjaMovementScript;
+
+namespace {
+
+// The sandbox level with control handed over and the ninja standing at x = 3.
+class NinjaAbilitiesTest : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+    NinjaMovementScript* ninja = nullptr;
+    Rigidbody2D* body = nullptr;
+    game::FiTieuPool* pool = nullptr;
+
+    void SetUp() override {
+        game::registerGameScenes(world.engine());
+        ASSERT_TRUE(world.engine().scenes().loadNow("Dojo")) << world.engine().scenes().lastError();
+        ninja = world.scene().findComponent<NinjaMovementScript>();
+        body = ninja->object().getComponent<Rigidbody2D>();
+        world.step();
+        ninja->Button_Right_release();
+        world.run(0.4f);
+        pool = world.scene().findWithTag("Pool")->getComponent<game::FiTieuPool>();
+    }
+    int flying() const {
+        int n = 0;
+        for (auto* set : {&pool->FiL, &pool->FiR})
+            for (Transform* t : *set) n += t->object().activeSelf();
+        return n;
+    }
+    Object& wallAt(float x, float y, const char* tag = "Wall") {
+        Object& o = world.make(std::string("Target_") + tag);
+        o.setTag(tag);
+        o.setLayer(10);
+        auto& box = o.addComponent<BoxCollider2D>();
+        box.setSize({0.5f, 3.0f});
+        o.transform().setPosition({x, y, 0});
+        return o;
+    }
+};
+
+TEST_F(NinjaAbilitiesTest, ASecondThrowWithinTheCooldownIsIgnored) {
+    ninja->Button_Fi_press();
+    world.run(0.1f);
+    ninja->Button_Fi_press();
+    EXPECT_EQ(flying(), 1);
+    world.run(ninja->FiCoolDown);
+    ninja->Button_Fi_press();
+    EXPECT_EQ(flying(), 2) << "after the cooldown the next one flies";
+    EXPECT_TRUE(pool->FiR[1]->object().activeSelf()) << "handed out in rotation, facing right";
+}
+
+TEST_F(NinjaAbilitiesTest, ARecycledShurikenKeepsItsExpiryAndTheBandAroundTheCameraPutsItAway) {
+    ninja->FiCoolDown = 0.0f;
+    auto* first = pool->FiR[0]->object().getComponent<game::FiTieu>();
+    ninja->Button_Fi_press();
+    const float expiry = first->timeToLife;
+    world.step();
+    for (std::size_t i = 1; i < pool->FiR.size(); ++i) {
+        ninja->Button_Fi_press();
+        world.step();
+    }
+    ninja->Button_Fi_press();  // the oldest again, still flying
+    world.step();
+    EXPECT_FLOAT_EQ(first->timeToLife, expiry) << "re-activating an active shuriken does not restart it";
+    EXPECT_NEAR(first->transform().position().x, ninja->FiPos->position().x, 1.0f) << "moved back to the hand";
+
+    // Flying right with the camera left behind, it is put away 15 units past the camera.
+    world.run(2.0f);
+    EXPECT_FALSE(first->object().activeSelf());
+    const float cameraX = world.scene().findWithTag("Cam")->transform().position().x;
+    EXPECT_GT(first->transform().position().x - cameraX, game::FiTieu::kCameraBand - 0.5f);
+}
+
+TEST_F(NinjaAbilitiesTest, AShurikenStopsAtAWallWithoutMoving) {
+    ninja->FiCoolDown = 0.0f;
+    auto* shuriken = pool->FiR[0]->object().getComponent<game::FiTieu>();
+    const float handX = ninja->FiPos->position().x;
+    wallAt(handX + shuriken->maxSpeed * 0.02f * 0.5f + 0.25f, 3);
+    world.step();
+    ninja->Button_Fi_press();
+    const glm::vec3 thrownAt = shuriken->transform().position();
+    world.step();
+    EXPECT_FALSE(shuriken->object().activeSelf());
+    EXPECT_EQ(shuriken->transform().position(), thrownAt);
+}
+
+TEST_F(NinjaAbilitiesTest, TheGoldenShurikenPiercesARowOfEnemiesAndStopsAtTheWall) {
+    auto* golden = pool->FiR[0]->object().getComponent<game::FiTieu>();
+    (void)golden;
+    Object& g = world.make("Golden");
+    auto& gold = g.addComponent<game::FiTieuGolden>();
+    gold.layer = LayerMask::all();
+    gold.maxSpeed = 20;
+    g.transform().setPosition({4, 3, 0});
+    std::vector<Object*> row;
+    for (int i = 0; i < 3; ++i) row.push_back(&wallAt(6.0f + i, 3, "Enemy"));
+    Object& wall = wallAt(10.0f, 3, "Wall");
+    world.run(0.5f);
+    EXPECT_FALSE(g.activeSelf()) << "stopped at the wall";
+    EXPECT_GT(g.transform().position().x, 8.5f) << "after passing all three enemies";
+    EXPECT_LT(g.transform().position().x, wall.transform().position().x);
+}
+
+TEST_F(NinjaAbilitiesTest, TheDashCooldownRunsFromThePressAndAWallWithinOneUnitBlocksIt) {
+    ninja->Button_Dash_press();
+    EXPECT_TRUE(ninja->dashing);
+    const float start = ninja->transform().position().x;
+    world.run(0.42f);
+    EXPECT_FALSE(ninja->dashing);
+    EXPECT_NEAR(ninja->transform().position().x - start, ninja->dashSpeed * 0.4f, 1.0f);
+    EXPECT_FLOAT_EQ(body->velocity().x, 0.0f) << "a dash ends with vx = 0";
+    ninja->Button_Dash_press();
+    EXPECT_FALSE(ninja->dashing) << "still cooling down";
+    world.run(ninja->DashCoolDown - 0.42f + 0.04f);
+    ninja->transform().setPosition({3, 2, 0});
+    world.step();
+    wallAt(ninja->transform().position().x + 0.9f, 3);
+    world.step();
+    ninja->Button_Dash_press();
+    ASSERT_TRUE(ninja->dashing) << "ready again DashCoolDown after the first press";
+    const float blockedAt = ninja->transform().position().x;
+    world.run(0.4f);
+    EXPECT_NEAR(ninja->transform().position().x, blockedAt, 0.05f);
+}
+
+TEST_F(NinjaAbilitiesTest, TransformingPushesUpOnTheGroundAndEndsWithItsCooldown) {
+    ASSERT_TRUE(ninja->IsGrounded);
+    ninja->Button_Trans_press();
+    EXPECT_TRUE(ninja->isTransing);
+    EXPECT_EQ(ninja->object().layer(), NinjaMovementScript::kTransformedLayer);
+    world.step();
+    EXPECT_GT(body->velocity().y, 0.0f) << "forceUp on the ground";
+    world.run(0.5f);
+    ninja->Button_Trans_press();  // ending early
+    EXPECT_FALSE(ninja->isTransing);
+    EXPECT_EQ(ninja->object().layer(), NinjaMovementScript::kNinjaLayer);
+    EXPECT_NEAR(ninja->timeToTrans, ninja->now() + ninja->TransCoolDown, 1e-4f) << "the full cooldown";
+    ninja->Button_Trans_press();
+    EXPECT_FALSE(ninja->isTransing);
+
+    // The duration runs out by itself.
+    ninja->timeToTrans = ninja->now();
+    ninja->Button_Trans_press();
+    world.run(ninja->timeTrans + 0.05f);
+    EXPECT_FALSE(ninja->isTransing);
+}
+
+TEST_F(NinjaAbilitiesTest, ASecondShieldRestartsTheDuration) {
+    ninja->AnBV();
+    world.run(2.0f);
+    ninja->AnBV();
+    world.run(ninja->timeBV - 0.1f);
+    EXPECT_TRUE(ninja->BVed);
+    world.run(0.2f);
+    EXPECT_FALSE(ninja->BVed);
+}
+
+TEST_F(NinjaAbilitiesTest, DeathGuards) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    const int lives = controller->Life;
+    ninja->dashing = true;
+    ninja->NinjaBiXien();
+    ninja->NinjaBiBan();
+    EXPECT_FALSE(ninja->isDieing) << "a dash protects from blades and bullets";
+    ninja->dashing = false;
+    ninja->AnBV();
+    world.step();
+    ninja->NinjaBiXien();
+    ninja->NinjaBiDinhDoc();
+    EXPECT_FALSE(ninja->isDieing) << "so does the shield";
+    ninja->NinjaDiesKillZone();
+    EXPECT_TRUE(ninja->isDieing) << "a kill zone kills through the shield";
+    ninja->NinjaBiTrapDam();  // a second lethal hit in the same step
+    EXPECT_EQ(controller->Life, lives - 1) << "one death";
+}
+
+TEST_F(NinjaAbilitiesTest, WithLivesLeftTheNinjaIsBackAtTheCheckpoint) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    controller->Life = 2;
+    ninja->EnterCheckPoint({5, 2.5f, 0});
+    ninja->NinjaBiXien();
+    world.run(2.9f);
+    EXPECT_TRUE(ninja->isDieing);
+    world.run(0.2f);
+    EXPECT_FALSE(ninja->isDieing);
+    EXPECT_EQ(controller->Life, 1);
+    EXPECT_NEAR(ninja->transform().position().x, 5.0f, 0.05f);
+    EXPECT_LT(ninja->transform().position().y, 4.0f);
+    EXPECT_TRUE(ninja->BVed) << "protected until 5 s after the death";
+}
+
+TEST_F(NinjaAbilitiesTest, TheLastLifeLeadsToTheOutOfLivesPath) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    controller->Life = 1;
+    ninja->NinjaBiBan();
+    EXPECT_EQ(controller->Life, 0);
+    EXPECT_TRUE(ninja->isInvoking("iHetMang"));
+    EXPECT_FALSE(ninja->isInvoking("iReborn"));
+    world.run(3.5f);
+    EXPECT_TRUE(ninja->isDieing) << "no revival without the controller's offer";
+}
+
+}  // namespace

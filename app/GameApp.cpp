@@ -49,8 +49,12 @@ bool GameApp::boot() {
 
     try {
         game::registerGameScenes(engine);
-        if (!options_.inputScript.empty())
-            engine.service<engine::Input>().play(engine::ScriptedInput::load(options_.inputScript));
+        if (!options_.inputScript.empty()) {
+            engine::ScriptedInput script = engine::ScriptedInput::load(options_.inputScript);
+            // Without a length, a scripted run lasts until a while after its last event.
+            if (!script.events().empty()) defaultLength_ = float(script.events().back().time) + kAfterScript;
+            engine.service<engine::Input>().play(std::move(script));
+        }
     } catch (const std::exception& e) {
         std::cerr << "inkblade: " << e.what() << "\n";
         return false;
@@ -84,7 +88,8 @@ bool GameApp::finished() const {
     if (engine_->quitRequested()) return true;
     if (options_.steps && time.frameCount() >= std::uint64_t(*options_.steps)) return true;
     if (options_.seconds && time.realTime() >= *options_.seconds - 1e-6) return true;
-    if (!options_.steps && !options_.seconds && nextScreenshot_ >= options_.screenshots.size()) return true;
+    if (!options_.steps && !options_.seconds && nextScreenshot_ >= options_.screenshots.size())
+        return time.realTime() >= defaultLength_ - 1e-6;
     return false;
 }
 

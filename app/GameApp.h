@@ -28,4 +28,7 @@ private:
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::size_t nextScreenshot_ = 0;
+    // How long a headless run without --seconds or --steps lasts.
+    static constexpr float kAfterScript = 10.0f;
+    float defaultLength_ = 10.0f;
 };

@@ -28,11 +28,20 @@ def arc(x0, x1, y, rise, count):
     return out
 
 
+def pit(m, x0, x1):
+    """A gap's floor: bamboo stakes along the bottom of the screen, deadly to touch."""
+    m.rect(x0, -2, x1, 0.35, "KillZone", layer="Objects")
+    x = x0 + 1
+    while x <= x1 - 0.9:
+        m.point(x, 0, "SpikeRow", layer="Objects")
+        x += 2
+
+
 def build():
     m = Map(236, 12, world="truc", currentLevel="Truc1", nextLevel="Truc2", lvBoss=False,
             canCheck=True, checkCoin=300, checkDm=0,
             minCoinNho=5, maxCoinNho=11, minCoinTo=40, maxCoinTo=61, minDM=1, maxDM=3)
-    m.point(6, G, "NinjaStart")
+    m.point(-7, G, "NinjaStart")  # the ninja walks in while the level fades in
 
     # The start, with a hidden ledge behind it: the first scroll rewards looking left.
     m.rect(-14, 0, 30, G)
@@ -47,8 +56,7 @@ def build():
 
     # A gap over a spike pit.
     m.rect(36, 0, 60, G)
-    m.rect(30, -1, 36, -0.5, "KillZoneSpikes", layer="Objects")
-    m.rect(29.5, -3, 36.5, -1, "KillZone", layer="Objects")
+    pit(m, 30, 36)
     coins(m, arc(29, 37, 3.2, 2.5, 5))
 
     # A high ledge that needs the double jump; the second scroll waits on it.
@@ -58,7 +66,7 @@ def build():
     m.point(58, G, "Checkpoint", layer="Objects")
 
     # A moving platform over a long gap.
-    m.rect(60, -3, 78, -1, "KillZone", layer="Objects")
+    pit(m, 60, 78)
     far = m.point(74, 3.5, "Marker", name="PlatformEnd", layer="Objects")
     m.point(64, 3.5, "MovingPlatform", name="Ferry", layer="Objects",
             **{"MovingPlatform.MovePosition": Ref(far), "MovingPlatform.speed": 3.0})
@@ -69,20 +77,19 @@ def build():
     # A run of small ledges: jumps and double jumps, a money bag on the high one.
     m.rect(88, G, 91, G + 1.5)
     m.rect(95, G, 98, G + 3)
-    m.point(96.5, G + 3.7, "MoneyBagBig", layer="Pickups")
+    m.point(96.5, G + 5.4, "MoneyBagBig", layer="Pickups")  # at the top of a double jump
     m.rect(102, G, 105, G + 1.5)
     coins(m, arc(91, 95, 4.2, 1.5, 3) + arc(98, 102, 5.6, 1.2, 3))
 
-    # The wall-jump shaft: the only way on is up between two walls.
-    m.rect(112, 0, 124, G)
-    m.rect(112, G, 113, 9.4)                # left wall
+    # The wall-jump shaft: in under the left wall, then up between the two walls.
+    m.rect(112, 0, 117.5, G)
+    m.rect(112, G + 2, 113, 9.4)            # left wall, with a way in beneath it
     m.rect(116.5, G, 117.5, 8.2)            # right wall, a little lower
     m.rect(117.5, 7.2, 138, 8.2)            # the upper road
-    m.rect(108, G, 112, G + 0.4)
-    coins(m, [(114.8, 4), (114.8, 5.5), (114.8, 7)])
+    coins(m, [(114.8, 4.5), (114.8, 6), (114.8, 7.5)])
     m.point(121, 8.2, "Scroll", layer="Pickups")
+    pit(m, 117.5, 138)
     m.rect(138, 0, 232, G)                  # down again to the last stretch
-    m.rect(130, -3, 138, -1, "KillZone", layer="Objects")
     m.point(142, G, "Checkpoint", layer="Objects")
 
     # The last stretch: a few hops, coins and the finish gate.

@@ -14,8 +14,9 @@ namespace game {
 class VongBaoVe;
 
 // The level's effects spawner (tag "Effect"). It never creates objects: each
-// kind of effect has one emitter that is moved to the request and restarted,
-// and its sound goes to one of a few audio sources.
+// kind of effect has one emitter that is moved to the request and restarted
+// (with the emitters below it, the effect's other parts), and its sound goes
+// to one of a few audio sources.
 class EffectController : public engine::Behaviour {
 public:
     // One emitter per kind of effect.

@@ -22,7 +22,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites")
 
 MODULES = ["ninja", "disguises", "enemies", "bosses", "pickups", "objects",
-           "terrain", "backgrounds", "fx", "ui"]
+           "terrain", "backgrounds", "fx", "ui", "story.build_story"]
 
 
 FORBIDDEN = ("<use", "<text", "<filter", "<mask", "<clipPath", "<image", "<pattern")

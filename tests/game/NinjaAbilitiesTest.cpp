@@ -30,7 +30,7 @@ protected:
         body = ninja->object().getComponent<Rigidbody2D>();
         world.step();
         ninja->Button_Right_release();
-        world.run(0.4f);
+        world.run(2.0f);  // past the level's fade-in, which hands control over
         pool = world.scene().findWithTag("Pool")->getComponent<game::FiTieuPool>();
     }
     int flying() const {

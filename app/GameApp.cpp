@@ -33,8 +33,20 @@ int GameApp::run() {
     }
     // Game controllers are only opened once their subsystem runs.
     if (!options_.headless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (options_.checkLevels) return checkLevels();
     if (!boot()) return 1;
     return options_.headless ? runHeadless() : runWindowed();
+}
+
+int GameApp::checkLevels() {
+    engine::log::setEnabled(false);
+    engine::registerEngineClasses(engine::classRegistry());
+    game::registerGameClasses(engine::classRegistry());
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = true;
+    engineOptions.dataDir = options_.dataDir;
+    engine_ = std::make_unique<engine::Engine>(engineOptions);
+    return game::checkLevels(*engine_, std::cout) == 0 ? 0 : 1;
 }
 
 bool GameApp::boot() {

@@ -18,6 +18,7 @@ public:
 
 private:
     bool boot();
+    int checkLevels();
     int runWindowed();
     int runHeadless();
     bool needsRenderer() const;

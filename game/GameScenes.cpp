@@ -8,6 +8,7 @@
 #include "game/play/MainEventsLog.h"
 #include "game/player/NinjaMovementScript.h"
 #include <cctype>
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -57,6 +58,28 @@ void registerGameScenes(engine::Engine& engine) {
             addLevel(engine, name, entry["level"].get<std::string>());
         }
     }
+}
+
+int checkLevels(engine::Engine& engine, std::ostream& report) {
+    auto text = engine::files::readAsset("config/scenes.json");
+    auto list = text ? nlohmann::json::parse(*text, nullptr, false, true) : nlohmann::json();
+    int failures = 0, checked = 0;
+    for (auto& entry : list.value("scenes", nlohmann::json::array())) {
+        if (!entry.contains("level")) continue;
+        const std::string map = entry["level"].get<std::string>();
+        if (!engine::files::exists(engine::files::assetPath(map))) continue;  // plays the stand-in map
+        ++checked;
+        try {
+            // Built off-scene and thrown away: nothing enters the running scene.
+            LevelLoader(engine).build(map, entry.value("name", ""));
+            report << "ok     " << map << "\n";
+        } catch (const std::exception& e) {
+            ++failures;
+            report << "FAILED " << e.what() << "\n";
+        }
+    }
+    report << checked << " level maps checked, " << failures << " refused\n";
+    return failures;
 }
 
 void addRunFigures(engine::Engine& engine, nlohmann::json& figures) {

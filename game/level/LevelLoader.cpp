@@ -32,17 +32,20 @@ engine::StagedObjects LevelLoader::build(const std::string& mapAssetPath, const 
     TiledMap map = TiledMap::load(mapAssetPath);
     for (auto& [key, value] : properties.items())
         if (!onlyMissing || !map.properties.contains(key)) map.properties[key] = value;
-    json document = sceneDocument(map, levelName);
-    engine::StagedObjects staged = engine_.loader().buildScene(engine_.scene(), document, map.file);
+    return build(map, levelName);
+}
 
+engine::StagedObjects LevelLoader::build(const TiledMap& map, const std::string& levelName) {
     // The ninja starts where the map says.
     const TiledMap::MapObject* start = nullptr;
     for (auto& o : map.objects)
         if (o.type == "NinjaStart") start = &o;
+    if (!start) throw engine::DataError(map.file + ": the map has no NinjaStart point");
+
+    engine::StagedObjects staged = engine_.loader().buildScene(engine_.scene(), sceneDocument(map, levelName), map.file);
     engine::Object* ninja = nullptr;
     for (auto& o : staged)
         if (o->tag() == "Player") ninja = o.get();
-    if (!start) throw engine::DataError(map.file + ": the map has no NinjaStart point");
     if (!ninja) throw engine::DataError(map.file + ": the level template has no object tagged \"Player\"");
     ninja->transform().setPosition({start->position, 0.0f});
     return staged;
@@ -135,6 +138,11 @@ json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& 
 
 json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject& o) const {
     if (o.type.empty()) refuse(map, o, "the object has no class (its template name)");
+    try {
+        engine_.loader().loadTemplate(o.type);
+    } catch (const engine::DataError&) {
+        refuse(map, o, "its class '" + o.type + "' names no template in assets/prefabs");
+    }
     const glm::vec2 position = o.shape == TiledMap::MapObject::Shape::Rectangle ? o.centre() : o.position;
     json object = {{"template", o.type}, {"name", objectName(o)}, {"position", vec(position)}, {"rotation", o.rotation}};
     json overrides = json::object();
@@ -155,20 +163,15 @@ json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject&
             overrides[key] = value;
         }
     }
-    fitBoxToRectangle(map, o, overrides);
+    fitBoxToRectangle(o, overrides);
     if (!overrides.empty()) object["overrides"] = overrides;
     return object;
 }
 
-void LevelLoader::fitBoxToRectangle(const TiledMap& map, const TiledMap::MapObject& o, json& overrides) const {
+void LevelLoader::fitBoxToRectangle(const TiledMap::MapObject& o, json& overrides) const {
     // A rectangle drawn in the editor sizes its template's box (kill zones, trigger areas).
     if (o.shape != TiledMap::MapObject::Shape::Rectangle || o.size.x <= 0 || o.size.y <= 0) return;
-    engine::Template t;
-    try {
-        t = engine_.loader().loadTemplate(o.type);
-    } catch (const engine::DataError& e) {
-        refuse(map, o, std::string("its class names no template: ") + e.what());
-    }
+    const engine::Template t = engine_.loader().loadTemplate(o.type);
     for (const json& c : t.root->value("components", json::array()))
         if (c.value("class", "") == "BoxCollider2D") {
             if (!overrides.contains("BoxCollider2D.size")) overrides["BoxCollider2D.size"] = vec(o.size);

@@ -26,6 +26,7 @@ public:
     engine::StagedObjects build(const std::string& mapAssetPath, const std::string& levelName,
                                 const nlohmann::json& properties = nlohmann::json::object(),
                                 bool onlyMissing = false);
+    engine::StagedObjects build(const engine::TiledMap& map, const std::string& levelName);
     // The scene document the map becomes, before the engine's loader builds it.
     nlohmann::json sceneDocument(const engine::TiledMap& map, const std::string& levelName);
 
@@ -37,8 +38,7 @@ public:
 private:
     nlohmann::json terrainObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
     nlohmann::json instanceObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
-    void fitBoxToRectangle(const engine::TiledMap& map, const engine::TiledMap::MapObject& o,
-                           nlohmann::json& overrides) const;
+    void fitBoxToRectangle(const engine::TiledMap::MapObject& o, nlohmann::json& overrides) const;
     nlohmann::json backgroundRoots(const engine::TiledMap& map, const std::string& world) const;
     static std::string objectName(const engine::TiledMap::MapObject& o);
 

@@ -17,6 +17,7 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--screenshot", shots, "T:FILE, a PNG of the frame at game time T (repeatable)");
     cli.add_option("--size", size, "WxH of the window or offscreen frame (default 1280x720)");
     cli.add_flag("--check-levels", o.checkLevels, "Validate every level map and exit");
+    cli.add_option("--write-tiled-project", o.tiledProject, "Write the level editor's project file and exit");
     cli.add_flag("--verbose", o.verbose, "Log to the console in headless runs too");
     try {
         cli.parse(argc, argv);

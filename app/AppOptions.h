@@ -21,6 +21,7 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     bool checkLevels = false;
+    std::string tiledProject;  // write the level editor's project file here and exit
     bool verbose = false;
 };
 

@@ -10,8 +10,10 @@
 #include "engine/render/Renderer.h"
 #include "game/GameClasses.h"
 #include "game/GameScenes.h"
+#include "game/level/TiledProject.h"
 #include <SDL.h>
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -33,12 +35,12 @@ int GameApp::run() {
     }
     // Game controllers are only opened once their subsystem runs.
     if (!options_.headless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    if (options_.checkLevels) return checkLevels();
+    if (options_.checkLevels || !options_.tiledProject.empty()) return runTool();
     if (!boot()) return 1;
     return options_.headless ? runHeadless() : runWindowed();
 }
 
-int GameApp::checkLevels() {
+int GameApp::runTool() {
     engine::log::setEnabled(false);
     engine::registerEngineClasses(engine::classRegistry());
     game::registerGameClasses(engine::classRegistry());
@@ -46,7 +48,16 @@ int GameApp::checkLevels() {
     engineOptions.headless = true;
     engineOptions.dataDir = options_.dataDir;
     engine_ = std::make_unique<engine::Engine>(engineOptions);
-    return game::checkLevels(*engine_, std::cout) == 0 ? 0 : 1;
+    if (!options_.tiledProject.empty()) {
+        std::ofstream out(options_.tiledProject);
+        out << game::tiledProject(*engine_).dump(1) << "\n";
+        if (!out) {
+            std::cerr << "inkblade: cannot write " << options_.tiledProject << "\n";
+            return 1;
+        }
+    }
+    if (options_.checkLevels) return game::checkLevels(*engine_, std::cout) == 0 ? 0 : 1;
+    return 0;
 }
 
 bool GameApp::boot() {

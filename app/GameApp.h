@@ -18,7 +18,8 @@ public:
 
 private:
     bool boot();
-    int checkLevels();
+    // --check-levels and --write-tiled-project: no scene runs.
+    int runTool();
     int runWindowed();
     int runHeadless();
     bool needsRenderer() const;

@@ -1,6 +1,7 @@
 #include "game/GameClasses.h"
 #include "engine/core/Reflection.h"
 #include "game/level/Bonus.h"
+#include "game/level/CaiLo.h"
 #include "game/level/CheckPointBoss.h"
 #include "game/level/Checkpoint.h"
 #include "game/level/Finish.h"
@@ -8,6 +9,7 @@
 #include "game/level/KillZone.h"
 #include "game/level/MovingPlatform.h"
 #include "game/level/TerrainArt.h"
+#include "game/level/ThungGo.h"
 #include "game/level/TriggerActive.h"
 #include "game/meta/ChatStory.h"
 #include "game/meta/CotTruyen.h"
@@ -52,6 +54,8 @@ namespace game {
 void registerGameClasses(engine::ClassRegistry& registry) {
     // Level objects.
     registry.add<Bonus>("Bonus");
+    registry.add<CaiLo>("CaiLo");
+    registry.add<ThungGo>("ThungGo");
     registry.add<Checkpoint>("Checkpoint");
     registry.add<CheckPointBoss>("CheckPointBoss");
     registry.add<Finish>("Finish");

@@ -1,26 +1,757 @@
 #include "game/play/MainEventsLog.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/Store.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSlider.h"
+#include "engine/ui/UiText.h"
+#include "game/player/CameraFollowTarget.h"
+#include "game/player/HUDText.h"
+#include "game/player/NinjaMovementScript.h"
+#include <algorithm>
 
 namespace game {
 
-void MainEventsLog::describe(engine::ClassBuilder<MainEventsLog>& b) {
-    b.creationOrder(-100)
-        .field("currentLevel", &MainEventsLog::currentLevel)
-        .field("nextLevel", &MainEventsLog::nextLevel)
-        .field("lvBoss", &MainEventsLog::lvBoss)
-        .field("canCheck", &MainEventsLog::canCheck)
-        .field("checkCoin", &MainEventsLog::checkCoin)
-        .field("checkDm", &MainEventsLog::checkDm)
-        .field("minCoinNho", &MainEventsLog::minCoinNho)
-        .field("maxCoinNho", &MainEventsLog::maxCoinNho)
-        .field("minCoinTo", &MainEventsLog::minCoinTo)
-        .field("maxCoinTo", &MainEventsLog::maxCoinTo)
-        .field("minDM", &MainEventsLog::minDM)
-        .field("maxDM", &MainEventsLog::maxDM)
-        .operation("FadeIn", &MainEventsLog::FadeIn).operation("playerJump", &MainEventsLog::playerJump);
+namespace {
+
+void show(engine::Object* object, bool shown) {
+    if (object) object->setActive(shown);
 }
 
-void MainEventsLog::FadeIn() {}
+void show(engine::Component* component, bool shown) {
+    if (component) component->object().setActive(shown);
+}
 
-void MainEventsLog::playerJump() {}
+void setText(engine::UiText* text, const std::string& value) {
+    if (text) text->setText(value);
+}
+
+// The saved skill level as an index into the tables: levels stay within 0-7.
+int tableIndex(int level) { return std::clamp(level, 0, 7); }
+
+}  // namespace
+
+void MainEventsLog::describe(engine::ClassBuilder<MainEventsLog>& b) {
+    using M = MainEventsLog;
+    b.creationOrder(-100)
+        .field("currentLevel", &M::currentLevel)
+        .field("nextLevel", &M::nextLevel)
+        .field("lvBoss", &M::lvBoss)
+        .field("canCheck", &M::canCheck)
+        .field("checkCoin", &M::checkCoin)
+        .field("checkDm", &M::checkDm)
+        .field("minCoinNho", &M::minCoinNho)
+        .field("maxCoinNho", &M::maxCoinNho)
+        .field("minCoinTo", &M::minCoinTo)
+        .field("maxCoinTo", &M::maxCoinTo)
+        .field("minDM", &M::minDM)
+        .field("maxDM", &M::maxDM)
+        .field("fiGTime", &M::fiGTime)
+        // HUD.
+        .field("DashCoolDown", &M::DashCoolDown)
+        .field("FiCoolDown", &M::FiCoolDown)
+        .field("TransCoolDown", &M::TransCoolDown)
+        .field("Trans2CoolDown", &M::Trans2CoolDown)
+        .field("fiGSlideBorder", &M::fiGSlideBorder)
+        .field("fiGSlide1", &M::fiGSlide1)
+        .field("fiGSlide2", &M::fiGSlide2)
+        .field("CheckCoolDown", &M::CheckCoolDown)
+        .field("checkButton", &M::checkButton)
+        .field("PlayCanvas", &M::PlayCanvas)
+        .field("PlaySkillsCanvas", &M::PlaySkillsCanvas)
+        .field("PauseCanvas", &M::PauseCanvas)
+        .field("SettingCanvas", &M::SettingCanvas)
+        .field("HoiSinhCanvas", &M::HoiSinhCanvas)
+        .field("NoMoneyCanvas", &M::NoMoneyCanvas)
+        .field("GameOverCamvas", &M::GameOverCamvas)
+        .field("FinishCavas", &M::FinishCavas)
+        .field("BlackScene", &M::BlackScene)
+        .field("LoadingPanel", &M::LoadingPanel)
+        .field("CoinText", &M::CoinText)
+        .field("DMText", &M::DMText)
+        .field("ScrollText", &M::ScrollText)
+        .field("Life_bar", &M::Life_bar)
+        .field("MusicText", &M::MusicText)
+        .field("mangchet", &M::mangchet)
+        .field("AudioSlider", &M::AudioSlider)
+        .field("cameraScript", &M::cameraScript)
+        .field("NinjaMovScript", &M::NinjaMovScript)
+        .field("HUDOut", &M::HUDOut)
+        .field("HUDCrit", &M::HUDCrit)
+        // Sounds.
+        .field("AudioSource_themeMusic", &M::AudioSource_themeMusic)
+        .field("themeMusicClip", &M::themeMusicClip)
+        .field("AudioSource_Death", &M::AudioSource_Death)
+        .field("AudioClip_Death", &M::AudioClip_Death)
+        .field("AudioClip_DeathDoc", &M::AudioClip_DeathDoc)
+        .field("AudioClip_DeathChay", &M::AudioClip_DeathChay)
+        .field("AudioClip_DeathKillZone", &M::AudioClip_DeathKillZone)
+        .field("AudioSource_Event", &M::AudioSource_Event)
+        .field("AudioClip_3mang", &M::AudioClip_3mang)
+        .field("AudioClip_gameOver", &M::AudioClip_gameOver)
+        .field("AudioSource_Jump_ManSound", &M::AudioSource_Jump_ManSound)
+        .field("AudioClip_Jump", &M::AudioClip_Jump)
+        .field("AudioSource_DashOk", &M::AudioSource_DashOk)
+        .field("AudioClip_DashOk", &M::AudioClip_DashOk)
+        .field("AudioClip_DinhBayGau", &M::AudioClip_DinhBayGau)
+        .field("AudioClip_DinhBayLong", &M::AudioClip_DinhBayLong)
+        .field("AudioSource_Checkpoint", &M::AudioSource_Checkpoint)
+        .field("AudioClip_CheckpointVoice", &M::AudioClip_CheckpointVoice)
+        .field("AudioSource_FootStep", &M::AudioSource_FootStep)
+        .field("AudioClip_FootStep", &M::AudioClip_FootStep)
+        .field("AudioSource_EnemiesGback", &M::AudioSource_EnemiesGback)
+        .field("AudioClip_EnemiesGback_clip", &M::AudioClip_EnemiesGback_clip)
+        .field("AudioSource_Ting", &M::AudioSource_Ting)
+        .field("tingting", &M::tingting)
+        .field("AudioSource_SetGiat", &M::AudioSource_SetGiat)
+        .field("AudioClip_Set", &M::AudioClip_Set)
+        .field("AudioSource_EnemyXien", &M::AudioSource_EnemyXien)
+        .field("AudioClip_EnemyXienkk", &M::AudioClip_EnemyXienkk)
+        .field("AudioClip_EnemyXienkg", &M::AudioClip_EnemyXienkg)
+        .field("AudioSource_EnemyChem", &M::AudioSource_EnemyChem)
+        .field("AudioClip_EnemyChem", &M::AudioClip_EnemyChem)
+        .field("AudioClip_EnemyChemK", &M::AudioClip_EnemyChemK)
+        .field("AudioSource_EnemyDeath", &M::AudioSource_EnemyDeath)
+        .field("AudioClip_EnemyDeath", &M::AudioClip_EnemyDeath)
+        .field("AudioSource_baygau2", &M::AudioSource_baygau2)
+        .field("AudioSource_Click", &M::AudioSource_Click)
+        // Operations reached by buttons, animation events, timed calls and messages.
+        .operation("GetInfoUpgrage", &M::GetInfoUpgrage)
+        .operation("AnMau", &M::AnMau)
+        .operation("AnScroll", &M::AnScroll)
+        .operation("TruPhiCheck", &M::TruPhiCheck)
+        .operation("CheckEnough", &M::CheckEnough)
+        .operation("FiGPress", &M::FiGPress)
+        .operation("FiGRelease", &M::FiGRelease)
+        .operation("DashCoolDownFill", &M::DashCoolDownFill)
+        .operation("FiCoolDownFill", &M::FiCoolDownFill)
+        .operation("TransCoolDownFill", &M::TransCoolDownFill)
+        .operation("Trans2CoolDownFill", &M::Trans2CoolDownFill)
+        .operation("UpdateValue1", &M::UpdateValue1)
+        .operation("UpdateValue2", &M::UpdateValue2)
+        .operation("UpdateValue3", &M::UpdateValue3)
+        .operation("UpdateValue4", &M::UpdateValue4)
+        .operation("BienHinh", &M::BienHinh)
+        .operation("CritHUD", &M::CritHUD)
+        .operation("playerJump", &M::playerJump)
+        .operation("playerDashOk", &M::playerDashOk)
+        .operation("Step", &M::Step)
+        .operation("TingTing", &M::TingTing)
+        .operation("EnemyDeath", &M::EnemyDeath)
+        .operation("EnemyXienKK", &M::EnemyXienKK)
+        .operation("EnemyXienKG", &M::EnemyXienKG)
+        .operation("EnemyChem", &M::EnemyChem)
+        .operation("EnemyChemK", &M::EnemyChemK)
+        .operation("EnemiesGoBack1", &M::EnemiesGoBack1)
+        .operation("SetGiat", &M::SetGiat)
+        .operation("playerDinhBayGau", &M::playerDinhBayGau)
+        .operation("playerDinhBayLong", &M::playerDinhBayLong)
+        .operation("Pause", &M::Pause)
+        .operation("Resume", &M::Resume)
+        .operation("Setting", &M::Setting)
+        .operation("AudioChange", &M::AudioChange)
+        .operation("MusicOnOff", &M::MusicOnOff)
+        .operation("RemoveControl", &M::RemoveControl)
+        .operation("GetControl", &M::GetControl)
+        .operation("disableMove", &M::disableMove)
+        .operation("FadeIn", &M::FadeIn)
+        .operation("FadeInDone", &M::FadeInDone)
+        .operation("FadeInDonelv1", &M::FadeInDonelv1)
+        .operation("PlayerDied", &M::PlayerDied)
+        .operation("ComeBackCP", &M::ComeBackCP)
+        .operation("HetMang", &M::HetMang)
+        .operation("chuahoisinh", &M::chuahoisinh)
+        .operation("hoisinhroi", &M::hoisinhroi)
+        .operation("live3000", &M::live3000)
+        .operation("liveVideo", &M::liveVideo)
+        .operation("hoisinh", &M::hoisinh)
+        .operation("nothanks", &M::nothanks)
+        .operation("BackToRebornBoard", &M::BackToRebornBoard)
+        .operation("Finish", &M::Finish)
+        .operation("SaveResuil", &M::SaveResuil)
+        .operation("FinishBusiness", &M::FinishBusiness)
+        .operation("FinishBoard", &M::FinishBoard)
+        .operation("Restart", &M::Restart)
+        .operation("RestartNoAd2", &M::RestartNoAd2)
+        .operation("BackToMain", &M::BackToMain)
+        .operation("BackToMainNoAds", &M::BackToMainNoAds)
+        .operation("BackToMainNoAds2", &M::BackToMainNoAds2)
+        .operation("NextLevel", &M::NextLevel);
+}
+
+// ---- Set-up ----------------------------------------------------------------------
+
+int MainEventsLog::savedInt(const std::string& key, int fallback) {
+    auto& store = engine().store();
+    if (!store.hasKey(key)) {
+        store.setInt(key, fallback);
+        store.commit();
+    }
+    return store.getInt(key);
+}
+
+float MainEventsLog::savedFloat(const std::string& key, float fallback) {
+    auto& store = engine().store();
+    if (!store.hasKey(key)) {
+        store.setFloat(key, fallback);
+        store.commit();
+    }
+    return store.getFloat(key);
+}
+
+// Runs when the level is created, before the ninja and the soldiers set
+// themselves up from these numbers.
+void MainEventsLog::awake() { GetInfoUpgrage(); }
+
+void MainEventsLog::GetInfoUpgrage() {
+    auto& store = engine().store();
+    // Only "DashLevel" is tested: the four are always created together.
+    if (!store.hasKey("DashLevel")) {
+        for (const char* key : {"DashLevel", "FiLevel", "HPLevel", "TransLevel"}) store.setInt(key, 0);
+        store.commit();
+    }
+    const int dash = tableIndex(store.getInt("DashLevel"));
+    const int fi = tableIndex(store.getInt("FiLevel"));
+    const int hp = tableIndex(store.getInt("HPLevel"));
+    const int trans = tableIndex(store.getInt("TransLevel"));
+
+    if (NinjaMovScript) NinjaMovScript->MaxSkillDash = dash == 7;
+    dashCoolDown = kDashCoolDown[dash];
+    crit = kCrit[fi];
+    Life = kLife[hp];
+    timeBV = kTimeBV[hp];
+    transCoolDown = kTransCoolDown[trans];
+    transTime = kTransTime[trans];
+    if (lvBoss) Life = 3;
+}
+
+void MainEventsLog::start() {
+    isDashFill = false;
+    rand1 = random().range(0, int(AudioClip_CheckpointVoice.size()));
+    rand2 = random().range(0, int(AudioClip_CheckpointVoice.size()));
+    ra1 = random().range(0, int(AudioClip_Jump.size()));
+    ra2 = random().range(0, int(AudioClip_Jump.size()));
+    timeToTalk = now();
+    timeToEnemyXien = now();
+
+    if (BlackScene && !BlackSceneAnim) BlackSceneAnim = BlackScene->getComponent<engine::Animator>();
+
+    scrollKey = currentLevel + "Scroll";
+    oldScroll = savedInt(scrollKey, 0);
+    newScroll = 0;
+    coin = savedInt("Coin", 0);
+    dM = savedInt("DM", 0);
+    chet = savedInt("Chet", 0);
+
+    setText(CoinText, std::to_string(coin));
+    setText(DMText, std::to_string(dM));
+    setText(ScrollText, "x 0");
+    showLives();
+
+    for (engine::Object* board : {PauseCanvas, SettingCanvas, NoMoneyCanvas, HoiSinhCanvas, GameOverCamvas, FinishCavas})
+        show(board, false);
+    show(Trans2CoolDown, false);
+
+    auto& audio = engine().service<engine::Audio>();
+    audio.setMasterVolume(savedFloat("AudioValue", 1.0f));
+    if (AudioSlider) AudioSlider->setValueWithoutNotify(audio.masterVolume());
+
+    // Each level start plays the next of the four tracks.
+    const int theme = engine().store().getInt("Theme");
+    const int track = theme >= 0 && theme < 4 ? theme : 0;
+    if (AudioSource_themeMusic && track < int(themeMusicClip.size())) AudioSource_themeMusic->setClip(themeMusicClip[track]);
+    engine().store().setInt("Theme", track + 1 >= 4 ? 0 : track + 1);  // committed by the next save
+
+    musicOn = savedInt("MusicOn", 1) == 1;
+    setText(MusicText, musicOn ? "On" : "Off");
+    if (AudioSource_themeMusic) {
+        if (musicOn) AudioSource_themeMusic->play();
+        else AudioSource_themeMusic->stop();
+    }
+
+    show(checkButton, canCheck);
+    CheckEnough();
+    showChargeBar(false);
+    // Textures nothing holds any more are swept by the renderer every frame.
+}
+
+void MainEventsLog::update() {
+    if (fiGing) {
+        FiGAdd += deltaTime();
+        const float fill = fiGTime > 0 ? std::min(FiGAdd / fiGTime, 1.0f) : 1.0f;
+        if (fiGSlide1) fiGSlide1->setFillAmount(fill);
+        if (fiGSlide2) fiGSlide2->setFillAmount(fill);
+    }
+    stepCooldown(isDashFill, timeDashFill, dtime, colD, DashCoolDown);
+    stepCooldown(isFiFill, timeFiFill, ftime, colF, FiCoolDown);
+    stepCooldown(isTransFill, timeTransFill, ttime, colT, TransCoolDown);
+    stepCooldown(isTrans2Fill, timeTrans2Fill, t2time, colT2, Trans2CoolDown);
+}
+
+// ---- Cooldown displays -----------------------------------------------------------
+
+bool MainEventsLog::stepCooldown(bool& running, float endTime, float duration, float& fraction, engine::UiImage* image) {
+    if (!running) return false;
+    // Game time stands still while paused, so the display freezes with it.
+    fraction = duration > 0 ? (endTime - now()) / duration : 0.0f;
+    if (fraction > 0) {
+        setCooldownFill(image, fraction);
+        return true;
+    }
+    setCooldownFill(image, 0.0f);
+    running = false;
+    return false;
+}
+
+void MainEventsLog::setCooldownFill(engine::UiImage* image, float v) {
+    if (image) image->setFillAmount(v);
+}
+
+void MainEventsLog::DashCoolDownFill(float t) {
+    dtime = t;
+    isDashFill = true;
+    timeDashFill = now() + t;
+}
+
+void MainEventsLog::FiCoolDownFill(float t) {
+    ftime = t;
+    isFiFill = true;
+    timeFiFill = now() + t;
+}
+
+void MainEventsLog::TransCoolDownFill(float t) {
+    ttime = t;
+    isTransFill = true;
+    timeTransFill = now() + t;
+}
+
+void MainEventsLog::Trans2CoolDownFill(float t) {
+    t2time = t;
+    isTrans2Fill = true;
+    timeTrans2Fill = now() + t;
+}
+
+void MainEventsLog::UpdateValue1(float v) { setCooldownFill(DashCoolDown, v); }
+void MainEventsLog::UpdateValue2(float v) { setCooldownFill(FiCoolDown, v); }
+void MainEventsLog::UpdateValue3(float v) { setCooldownFill(TransCoolDown, v); }
+void MainEventsLog::UpdateValue4(float v) { setCooldownFill(Trans2CoolDown, v); }
+
+void MainEventsLog::BienHinh(bool xuoi) {
+    show(PlaySkillsCanvas, !xuoi);
+    show(Trans2CoolDown, xuoi);
+}
+
+void MainEventsLog::CritHUD(glm::vec3 p) {
+    if (HUDCrit) HUDCrit->ShowHudPos(p + glm::vec3(0.0f, 2.0f, 0.0f));
+    if (NinjaMovScript) NinjaMovScript->CritEnemy();
+}
+
+// ---- Pickups and the paid checkpoint ---------------------------------------------
+
+void MainEventsLog::showLives() { setText(Life_bar, "x  " + std::to_string(Life)); }
+
+void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
+    const int n = t == 0 ? random().range(minCoinNho, maxCoinNho) : random().range(minCoinTo, maxCoinTo);
+    coin += n;
+    setText(CoinText, std::to_string(coin));
+    if (HUDOut && ninja) HUDOut->ShowCoinHudOut(n, ninja->transform());
+    CheckEnough();
+}
+
+void MainEventsLog::AnDM(NinjaMovementScript* ninja) {
+    const int n = random().range(minDM, maxDM);
+    dM += n;
+    setText(DMText, std::to_string(dM));
+    if (HUDOut && ninja) HUDOut->ShowDMHudOut(n, ninja->transform());
+    CheckEnough();
+}
+
+void MainEventsLog::AnMau() {
+    Life += 1;
+    showLives();
+}
+
+void MainEventsLog::AnScroll() {
+    newScroll += 1;
+    setText(ScrollText, "x " + std::to_string(newScroll));
+}
+
+void MainEventsLog::TruPhiCheck() {
+    coin -= checkCoin;
+    dM -= checkDm;
+    setText(CoinText, std::to_string(coin));
+    setText(DMText, std::to_string(dM));
+    if (HUDOut && NinjaMovScript) {
+        HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->transform());
+        HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->transform());
+    }
+    CheckEnough();
+}
+
+void MainEventsLog::CheckEnough() {
+    enoughToCheck = coin >= checkCoin && dM >= checkDm;
+    setCooldownFill(CheckCoolDown, enoughToCheck ? 0.0f : 1.0f);
+}
+
+void MainEventsLog::showChargeBar(bool shown) {
+    show(fiGSlideBorder, shown);
+    show(fiGSlide1, shown);
+    show(fiGSlide2, shown);
+}
+
+void MainEventsLog::FiGPress(float t) {
+    if (!enoughToCheck) return;
+    showChargeBar(true);
+    FiGAdd = 0;
+    fiGTime = t;
+    fiGing = true;
+    if (fiGSlide1) fiGSlide1->setFillAmount(0.0f);
+    if (fiGSlide2) fiGSlide2->setFillAmount(0.0f);
+}
+
+void MainEventsLog::FiGRelease() {
+    showChargeBar(false);
+    fiGing = false;
+    FiGAdd = 0;
+}
+
+// ---- Voices and event sounds -----------------------------------------------------
+
+bool MainEventsLog::chance(int percent) { return random().range(0, 100) < percent; }
+
+const engine::AudioClip* MainEventsLog::draw(const std::vector<engine::AudioClip>& clips) {
+    if (clips.empty()) return nullptr;
+    return &clips[size_t(random().range(0, int(clips.size())))];
+}
+
+const engine::AudioClip* MainEventsLog::drawAvoiding(const std::vector<engine::AudioClip>& clips, int& older,
+                                                     int& newer) {
+    const int n = int(clips.size());
+    if (n == 0) return nullptr;
+    int pick = random().range(0, n);
+    // The lists hold at least three clips; a shorter one could never leave both picks.
+    while (n > 2 && (pick == older || pick == newer)) pick = random().range(0, n);
+    older = newer;
+    newer = pick;
+    return &clips[size_t(pick)];
+}
+
+void MainEventsLog::play(engine::AudioSource* source, const engine::AudioClip* clip) {
+    if (!source || !clip) return;
+    source->setClip(*clip);
+    source->play();
+}
+
+void MainEventsLog::click() {
+    if (AudioSource_Click) AudioSource_Click->play();
+}
+
+void MainEventsLog::playerJump() {
+    if (now() <= timeToTalk || !chance(60)) return;
+    play(AudioSource_Jump_ManSound, drawAvoiding(AudioClip_Jump, ra1, ra2));
+    timeToTalk = now() + 2.5f;
+}
+
+void MainEventsLog::playerDashOk(int enemynumber) {
+    if (dieing) return;
+    if (enemynumber == 1 && !chance(40)) return;
+    play(AudioSource_DashOk, drawAvoiding(AudioClip_DashOk, ran1, ran2));
+    timeToTalk = now() + 4.0f;
+}
+
+void MainEventsLog::Step() { play(AudioSource_FootStep, draw(AudioClip_FootStep)); }
+
+void MainEventsLog::TingTing() { play(AudioSource_Ting, &tingting); }
+
+void MainEventsLog::EnemyDeath() { play(AudioSource_EnemyDeath, draw(AudioClip_EnemyDeath)); }
+
+void MainEventsLog::EnemyXienKK() {
+    if (now() <= timeToEnemyXien || !chance(90)) return;
+    play(AudioSource_EnemyXien, draw(AudioClip_EnemyXienkk));
+    timeToEnemyXien = now() + 3.0f;
+}
+
+void MainEventsLog::EnemyXienKG() {
+    if (now() <= timeToEnemyXien || !chance(90)) return;
+    play(AudioSource_EnemyXien, draw(AudioClip_EnemyXienkg));
+    timeToEnemyXien = now() + 3.0f;
+}
+
+void MainEventsLog::EnemyChem() { play(AudioSource_EnemyChem, draw(AudioClip_EnemyChem)); }
+
+void MainEventsLog::EnemyChemK() { play(AudioSource_EnemyChem, draw(AudioClip_EnemyChemK)); }
+
+void MainEventsLog::EnemiesGoBack1() { play(AudioSource_EnemiesGback, draw(AudioClip_EnemiesGback_clip)); }
+
+void MainEventsLog::SetGiat(glm::vec3 p) {
+    if (!AudioSource_SetGiat) return;
+    AudioSource_SetGiat->transform().setPosition(p);
+    play(AudioSource_SetGiat, draw(AudioClip_Set));
+}
+
+void MainEventsLog::playerDinhBayGau() {
+    if (AudioSource_baygau2) AudioSource_baygau2->play();
+    play(AudioSource_DashOk, draw(AudioClip_DinhBayGau));
+}
+
+void MainEventsLog::playerDinhBayLong() {
+    if (AudioSource_baygau2) AudioSource_baygau2->play();
+    play(AudioSource_DashOk, draw(AudioClip_DinhBayLong));
+}
+
+// ---- Pause, settings, controls ---------------------------------------------------
+
+void MainEventsLog::Pause() {
+    click();
+    time().setTimeScale(0.0f);
+    RemoveControl();
+    show(PauseCanvas, true);
+    show(SettingCanvas, false);
+}
+
+void MainEventsLog::Setting() {
+    click();
+    show(SettingCanvas, true);
+    show(PauseCanvas, false);
+}
+
+void MainEventsLog::Resume() {
+    time().setTimeScale(1.0f);
+    GetControl();
+    click();
+    show(PauseCanvas, false);
+    show(SettingCanvas, false);
+    if (AudioSlider) {
+        engine().store().setFloat("AudioValue", AudioSlider->value());
+        engine().store().commit();
+    }
+}
+
+void MainEventsLog::AudioChange() {
+    if (AudioSlider) engine().service<engine::Audio>().setMasterVolume(AudioSlider->value());
+}
+
+void MainEventsLog::MusicOnOff() {
+    auto& store = engine().store();
+    if (musicOn) {
+        musicOn = false;
+        setText(MusicText, "Off");
+        if (AudioSource_themeMusic) AudioSource_themeMusic->stop();
+        store.setInt("MusicOn", 0);
+    } else {
+        musicOn = true;
+        setText(MusicText, "On");
+        click();
+        if (AudioSource_themeMusic) AudioSource_themeMusic->play();
+        store.setInt("MusicOn", 1);
+    }
+    store.commit();
+}
+
+void MainEventsLog::RemoveControl() { show(PlayCanvas, false); }
+
+void MainEventsLog::GetControl() { show(PlayCanvas, true); }
+
+void MainEventsLog::disableMove() {
+    if (!NinjaMovScript) return;
+    NinjaMovScript->Btn_Left_bool = false;
+    NinjaMovScript->Btn_Right_bool = false;
+}
+
+// ---- Fade in at level start ------------------------------------------------------
+
+void MainEventsLog::FadeIn() {
+    RemoveControl();
+    show(BlackScene, true);
+    if (cameraScript) cameraScript->FollowSpeed -= 2.0f;
+    if (!BlackSceneAnim && BlackScene) BlackSceneAnim = BlackScene->getComponent<engine::Animator>();
+    if (BlackSceneAnim) BlackSceneAnim->setTrigger("FadeIn");
+}
+
+void MainEventsLog::FadeInDone() {
+    show(BlackScene, false);
+    disableMove();
+    GetControl();
+    if (cameraScript) cameraScript->FollowSpeed += 2.0f;
+    // A death before the first checkpoint returns the ninja to where the level began.
+    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
+}
+
+void MainEventsLog::FadeInDonelv1(int i) {
+    if (i == 0) {
+        if (cameraScript) cameraScript->FollowSpeed += 2.0f;
+        return;
+    }
+    show(BlackScene, false);
+    disableMove();
+    GetControl();
+    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
+}
+
+// ---- Death and revival -----------------------------------------------------------
+
+void MainEventsLog::PlayerDied(const std::string& s) {
+    Life -= 1;
+    if (Life < 0) Life = 0;
+    else showLives();
+    dieing = true;
+
+    for (engine::AudioSource* voice : {AudioSource_DashOk, AudioSource_Checkpoint, AudioSource_Jump_ManSound, AudioSource_baygau2})
+        if (voice) voice->stop();
+    const auto& cries = s == "KillZone" ? AudioClip_DeathKillZone
+                        : s == "Doc"    ? AudioClip_DeathDoc
+                        : s == "Chay"   ? AudioClip_DeathChay
+                                        : AudioClip_Death;
+    play(AudioSource_Death, draw(cries));
+
+    chet += 1;
+    runDeaths_ += 1;
+    auto& store = engine().store();
+    store.setInt("Coin", coin);
+    store.setInt("DM", dM);
+    store.setInt("Chet", chet);
+    store.commit();
+
+    // The other displays keep running and show their remaining time again next frame.
+    isDashFill = false;
+    for (engine::UiImage* image : {DashCoolDown, FiCoolDown, TransCoolDown, Trans2CoolDown}) setCooldownFill(image, 0.0f);
+    show(PlaySkillsCanvas, true);
+    show(Trans2CoolDown, false);
+    FiGRelease();
+}
+
+void MainEventsLog::ComeBackCP() {
+    auto& store = engine().store();
+    store.setInt("Coin", coin);
+    store.setInt("DM", dM);
+    store.commit();
+    dieing = false;
+    if (chance(30)) {
+        const engine::AudioClip* voice = drawAvoiding(AudioClip_CheckpointVoice, rand1, rand2);
+        if (AudioSource_Death) AudioSource_Death->stop();
+        play(AudioSource_Checkpoint, voice);
+        timeToTalk = now() + 4.0f;
+    }
+}
+
+void MainEventsLog::HetMang() {
+    if (!hoisinhchua) {
+        invoke("chuahoisinh", 0.7f);
+        play(AudioSource_Event, &AudioClip_3mang);
+    } else {
+        invoke("hoisinhroi", 1.0f);
+        play(AudioSource_Event, &AudioClip_gameOver);
+    }
+}
+
+void MainEventsLog::chuahoisinh() {
+    show(GameOverCamvas, false);
+    show(HoiSinhCanvas, true);
+    setText(mangchet, "You have died " + std::to_string(chet) + " times");
+}
+
+void MainEventsLog::hoisinhroi() {
+    show(GameOverCamvas, true);
+    show(HoiSinhCanvas, false);
+}
+
+void MainEventsLog::live3000() {
+    click();
+    if (coin < kRevivalPrice) {
+        show(NoMoneyCanvas, true);
+        return;
+    }
+    coin -= kRevivalPrice;
+    engine().store().setInt("Coin", coin);
+    engine().store().commit();
+    setText(CoinText, std::to_string(coin));
+    hoisinhchua = true;
+    hoisinh();
+}
+
+void MainEventsLog::liveVideo() {
+    click();
+    hoisinhchua = true;
+    hoisinh();
+}
+
+void MainEventsLog::hoisinh() {
+    show(GameOverCamvas, false);
+    show(HoiSinhCanvas, false);
+    Life = kLivesAfterRevival;
+    showLives();
+    if (NinjaMovScript) NinjaMovScript->iReborn();
+}
+
+void MainEventsLog::nothanks() {
+    click();
+    show(GameOverCamvas, true);
+    show(HoiSinhCanvas, false);
+}
+
+void MainEventsLog::BackToRebornBoard() {
+    click();
+    show(NoMoneyCanvas, false);
+}
+
+// ---- The level's end -------------------------------------------------------------
+
+void MainEventsLog::Finish(int i) {
+    kieucong = i;
+    finished_ = true;
+    SaveResuil();
+    invoke("FinishBusiness", kieucong == 2 ? 6.0f : 3.0f);
+}
+
+void MainEventsLog::SaveResuil() {
+    auto& store = engine().store();
+    store.setInt(nextLevel, 1);
+    if (newScroll > oldScroll) {
+        store.setInt(scrollKey, newScroll);
+        store.commit();
+    }
+    store.setInt("Coin", coin);
+    store.setInt("DM", dM);
+    store.commit();
+}
+
+void MainEventsLog::FinishBusiness() {
+    show(BlackScene, true);
+    if (!BlackSceneAnim && BlackScene) BlackSceneAnim = BlackScene->getComponent<engine::Animator>();
+    if (BlackSceneAnim) BlackSceneAnim->setTrigger("Hit");
+    invoke("FinishBoard", 1.0f);
+}
+
+void MainEventsLog::FinishBoard() {
+    show(FinishCavas, true);
+    if (!FinishCavas) return;
+    if (auto* board = FinishCavas->getComponentInChildren<engine::Animator>())
+        board->setTrigger(kieucong == 0 ? "Hit" : "Hit1");
+}
+
+void MainEventsLog::loadScene(int buildIndex) {
+    time().setTimeScale(1.0f);
+    click();
+    show(LoadingPanel, true);
+    engine().scenes().load(buildIndex);
+}
+
+void MainEventsLog::loadScene(const std::string& name) {
+    time().setTimeScale(1.0f);
+    click();
+    show(LoadingPanel, true);
+    engine().scenes().load(name);
+}
+
+void MainEventsLog::Restart() { loadScene(engine().scenes().activeIndex()); }
+void MainEventsLog::RestartNoAd2() { Restart(); }
+void MainEventsLog::BackToMain() { loadScene(std::string("Select")); }
+void MainEventsLog::BackToMainNoAds() { BackToMain(); }
+void MainEventsLog::BackToMainNoAds2() { BackToMain(); }
+void MainEventsLog::NextLevel() { loadScene(nextLevel); }
 
 }  // namespace game

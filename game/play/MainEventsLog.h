@@ -1,12 +1,44 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include <array>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class AudioSource;
+class UiImage;
+class UiSlider;
+class UiText;
+}  // namespace engine
 
 namespace game {
 
-// The level's play controller: created before every other behaviour of a level,
-// it derives the skill numbers the ninja and the soldiers copy at their set-up.
+class CameraFollowTarget;
+class HUDText;
+class NinjaMovementScript;
+
+// The level's play controller, one per level scene (tag and name "MainEventLog").
+// Created before every other behaviour of the level: it derives the skill numbers
+// that the ninja and the soldiers copy at their set-up. For one run it keeps the
+// counters and lives, drives the HUD, the cooldown displays, the voices and the
+// music, pause and settings; it books deaths, offers the revival, saves the result
+// at the finish and leaves the level.
 class MainEventsLog : public engine::Behaviour {
 public:
+    // What each saved skill level (0-7) gives.
+    static constexpr std::array<float, 8> kDashCoolDown{16, 15, 14, 13, 12, 11, 10, 9};   // "DashLevel"
+    static constexpr std::array<int, 8> kCrit{6, 9, 12, 16, 20, 25, 30, 35};             // "FiLevel"
+    static constexpr std::array<int, 8> kLife{3, 4, 4, 5, 5, 6, 6, 7};                   // "HPLevel"
+    static constexpr std::array<float, 8> kTimeBV{8, 8, 10, 10, 12, 12, 15, 15};         // "HPLevel"
+    static constexpr std::array<float, 8> kTransCoolDown{12, 11, 11, 10, 10, 9, 9, 7};   // "TransLevel"
+    static constexpr std::array<float, 8> kTransTime{4, 4, 5, 5, 6, 6, 7, 7};            // "TransLevel"
+
+    static constexpr int kRevivalPrice = 3000;
+    static constexpr int kLivesAfterRevival = 2;
+
     // Set per level (by the level map).
     std::string currentLevel;
     std::string nextLevel;
@@ -17,6 +49,19 @@ public:
     int minCoinTo = 0, maxCoinTo = 0;
     int minDM = 0, maxDM = 0;
 
+    // The run.
+    int coin = 0;
+    int dM = 0;
+    int chet = 0;
+    int oldScroll = 0;
+    int newScroll = 0;
+    std::string scrollKey;
+    bool enoughToCheck = false;
+    bool dieing = false;
+    bool musicOn = true;
+    bool hoisinhchua = false;
+    int kieucong = 0;
+
     // Numbers derived from the saved skill levels (level 0 until the tables are read).
     float dashCoolDown = 16.0f;
     int crit = 6;
@@ -25,10 +70,199 @@ public:
     float transCoolDown = 12.0f;
     float transTime = 4.0f;
 
-    static void describe(engine::ClassBuilder<MainEventsLog>& b);
+    // The four cooldown displays: dash, shuriken, transformation, disguise time.
+    bool isDashFill = false, isFiFill = false, isTransFill = false, isTrans2Fill = false;
+    float timeDashFill = 0, timeFiFill = 0, timeTransFill = 0, timeTrans2Fill = 0;
+    float dtime = 0, ftime = 0, ttime = 0, t2time = 0;
+    float colD = 0, colF = 0, colT = 0, colT2 = 0;
+    engine::UiImage* DashCoolDown = nullptr;
+    engine::UiImage* FiCoolDown = nullptr;
+    engine::UiImage* TransCoolDown = nullptr;
+    engine::UiImage* Trans2CoolDown = nullptr;
 
-    void FadeIn();
+    // The paid checkpoint: its button, the grey cover and the charge bar.
+    bool fiGing = false;
+    float FiGAdd = 0;
+    float fiGTime = 3.0f;
+    engine::UiImage* fiGSlideBorder = nullptr;
+    engine::UiImage* fiGSlide1 = nullptr;
+    engine::UiImage* fiGSlide2 = nullptr;
+    engine::UiImage* CheckCoolDown = nullptr;
+    engine::Object* checkButton = nullptr;
+
+    // Voice memory: no voice before these times, and the last two picks of each
+    // list that must not repeat (older first).
+    float timeToTalk = 0;
+    float timeToEnemyXien = 0;
+    int rand1 = 0, rand2 = 0;  // checkpoint voice
+    int ra1 = 0, ra2 = 0;      // jump voice
+    int ran1 = 0, ran2 = 0;    // dash voice
+
+    // Scene references.
+    engine::Object* PlayCanvas = nullptr;
+    engine::Object* PlaySkillsCanvas = nullptr;
+    engine::Object* PauseCanvas = nullptr;
+    engine::Object* SettingCanvas = nullptr;
+    engine::Object* HoiSinhCanvas = nullptr;
+    engine::Object* NoMoneyCanvas = nullptr;
+    engine::Object* GameOverCamvas = nullptr;
+    engine::Object* FinishCavas = nullptr;
+    engine::Object* BlackScene = nullptr;
+    engine::Animator* BlackSceneAnim = nullptr;
+    engine::Object* LoadingPanel = nullptr;
+    engine::UiText* CoinText = nullptr;
+    engine::UiText* DMText = nullptr;
+    engine::UiText* ScrollText = nullptr;
+    engine::UiText* Life_bar = nullptr;
+    engine::UiText* MusicText = nullptr;
+    engine::UiText* mangchet = nullptr;
+    engine::UiSlider* AudioSlider = nullptr;
+    CameraFollowTarget* cameraScript = nullptr;
+    NinjaMovementScript* NinjaMovScript = nullptr;
+    HUDText* HUDOut = nullptr;
+    HUDText* HUDCrit = nullptr;
+
+    // Sounds: one source per kind of event, and the clips drawn for it.
+    engine::AudioSource* AudioSource_themeMusic = nullptr;
+    std::vector<engine::AudioClip> themeMusicClip;
+    engine::AudioSource* AudioSource_Death = nullptr;
+    std::vector<engine::AudioClip> AudioClip_Death, AudioClip_DeathDoc, AudioClip_DeathChay, AudioClip_DeathKillZone;
+    engine::AudioSource* AudioSource_Event = nullptr;
+    engine::AudioClip AudioClip_3mang, AudioClip_gameOver;
+    engine::AudioSource* AudioSource_Jump_ManSound = nullptr;
+    std::vector<engine::AudioClip> AudioClip_Jump;
+    engine::AudioSource* AudioSource_DashOk = nullptr;
+    std::vector<engine::AudioClip> AudioClip_DashOk, AudioClip_DinhBayGau, AudioClip_DinhBayLong;
+    engine::AudioSource* AudioSource_Checkpoint = nullptr;
+    std::vector<engine::AudioClip> AudioClip_CheckpointVoice;
+    engine::AudioSource* AudioSource_FootStep = nullptr;
+    std::vector<engine::AudioClip> AudioClip_FootStep;
+    engine::AudioSource* AudioSource_EnemiesGback = nullptr;
+    std::vector<engine::AudioClip> AudioClip_EnemiesGback_clip;
+    engine::AudioSource* AudioSource_Ting = nullptr;
+    engine::AudioClip tingting;
+    engine::AudioSource* AudioSource_SetGiat = nullptr;
+    std::vector<engine::AudioClip> AudioClip_Set;
+    engine::AudioSource* AudioSource_EnemyXien = nullptr;
+    std::vector<engine::AudioClip> AudioClip_EnemyXienkk, AudioClip_EnemyXienkg;
+    engine::AudioSource* AudioSource_EnemyChem = nullptr;
+    std::vector<engine::AudioClip> AudioClip_EnemyChem, AudioClip_EnemyChemK;
+    engine::AudioSource* AudioSource_EnemyDeath = nullptr;
+    std::vector<engine::AudioClip> AudioClip_EnemyDeath;
+    engine::AudioSource* AudioSource_baygau2 = nullptr;
+    engine::AudioSource* AudioSource_Click = nullptr;
+
+    static void describe(engine::ClassBuilder<MainEventsLog>& b);
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Set-up.
+    void GetInfoUpgrage();
+
+    // Pickups and the paid checkpoint.
+    void AnTien(int t, NinjaMovementScript* ninja);
+    void AnDM(NinjaMovementScript* ninja);
+    void AnMau();
+    void AnScroll();
+    void TruPhiCheck();
+    void CheckEnough();
+    void FiGPress(float t);
+    void FiGRelease();
+
+    // Cooldown displays and the disguise.
+    void DashCoolDownFill(float t);
+    void FiCoolDownFill(float t);
+    void TransCoolDownFill(float t);
+    void Trans2CoolDownFill(float t);
+    void UpdateValue1(float v);
+    void UpdateValue2(float v);
+    void UpdateValue3(float v);
+    void UpdateValue4(float v);
+    void BienHinh(bool xuoi);
+    void CritHUD(glm::vec3 p);
+
+    // Voices and event sounds.
     void playerJump();
+    void playerDashOk(int enemynumber);
+    void Step();
+    void TingTing();
+    void EnemyDeath();
+    void EnemyXienKK();
+    void EnemyXienKG();
+    void EnemyChem();
+    void EnemyChemK();
+    void EnemiesGoBack1();
+    void SetGiat(glm::vec3 p);
+    void playerDinhBayGau();
+    void playerDinhBayLong();
+
+    // Pause, settings, controls.
+    void Pause();
+    void Resume();
+    void Setting();
+    void AudioChange();
+    void MusicOnOff();
+    void RemoveControl();
+    void GetControl();
+    void disableMove();
+
+    // The fade in from black at level start.
+    void FadeIn();
+    void FadeInDone();
+    void FadeInDonelv1(int i);
+
+    // Death and revival.
+    void PlayerDied(const std::string& s);
+    void ComeBackCP();
+    void HetMang();
+    void chuahoisinh();
+    void hoisinhroi();
+    void live3000();
+    void liveVideo();
+    void hoisinh();
+    void nothanks();
+    void BackToRebornBoard();
+
+    // The level's end and the ways out of it.
+    void Finish(int i);
+    void SaveResuil();
+    void FinishBusiness();
+    void FinishBoard();
+    void Restart();
+    void RestartNoAd2();
+    void BackToMain();
+    void BackToMainNoAds();
+    void BackToMainNoAds2();
+    void NextLevel();
+
+    // For the run's figures: deaths in this run, and whether the finish was reached.
+    int runDeaths() const { return runDeaths_; }
+    bool finished() const { return finished_; }
+
+private:
+    // Create-if-missing reads of the store, each committing when it creates.
+    int savedInt(const std::string& key, int fallback);
+    float savedFloat(const std::string& key, float fallback);
+
+    void setCooldownFill(engine::UiImage* image, float v);
+    // One display: its fraction from the end time; false once it has run out.
+    bool stepCooldown(bool& running, float endTime, float duration, float& fraction, engine::UiImage* image);
+    void showChargeBar(bool shown);
+    void showLives();
+
+    // A uniform pick from the list, and one that differs from both remembered picks.
+    const engine::AudioClip* draw(const std::vector<engine::AudioClip>& clips);
+    const engine::AudioClip* drawAvoiding(const std::vector<engine::AudioClip>& clips, int& older, int& newer);
+    void play(engine::AudioSource* source, const engine::AudioClip* clip);
+    void click();
+    bool chance(int percent);
+
+    void loadScene(int buildIndex);
+    void loadScene(const std::string& name);
+
+    int runDeaths_ = 0;
+    bool finished_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,246 @@
+#include "PlayTestKit.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "game/play/FinishAnim.h"
+#include "game/play/Touch_BTN_Next.h"
+#include "game/player/NinjaMovementScript.h"
+
+using game::MainEventsLog;
+using play_test::LevelTest;
+
+namespace {
+
+TEST_F(LevelTest, TheFinishSavesBeforeAnyBoardAndKeepsTheBestScrollCount) {
+    struct Case {
+        int storedBest, picked, expectedBest;
+    };
+    for (Case c : {Case{2, 1, 2}, Case{1, 3, 3}, Case{2, 2, 2}}) {
+        SCOPED_TRACE("best " + std::to_string(c.storedBest) + ", picked " + std::to_string(c.picked));
+        play([&](engine::Store& s) { s.setInt("DojoScroll", c.storedBest); });
+        level->coin = 321, level->dM = 9;
+        for (int i = 0; i < c.picked; ++i) level->AnScroll();
+        EXPECT_EQ(level->ScrollText->text(), "x " + std::to_string(c.picked));
+
+        level->Finish(0);
+        EXPECT_EQ(store().getInt(level->nextLevel), 1) << "the next level is unlocked at once";
+        EXPECT_EQ(store().getInt("DojoScroll"), c.expectedBest);
+        EXPECT_EQ(store().getInt("Coin"), 321);
+        EXPECT_EQ(store().getInt("DM"), 9);
+        EXPECT_FALSE(shown(level->FinishCavas));
+    }
+}
+
+TEST_F(LevelTest, TheResultBoardFollowsTheBlackPanel) {
+    struct Case {
+        int kind;
+        float blackAfter;
+        const char* boardState;
+    };
+    for (Case c : {Case{0, 3.0f, "Finish"}, Case{1, 3.0f, "Gate"}, Case{2, 6.0f, "Gate"}}) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        play();
+        level->Finish(c.kind);
+        world.run(c.blackAfter - 0.1f);
+        EXPECT_FALSE(shown(level->BlackScene));
+        world.run(0.2f);
+        EXPECT_TRUE(shown(level->BlackScene));
+        EXPECT_FALSE(shown(level->FinishCavas));
+        world.run(0.9f);
+        EXPECT_TRUE(shown(level->FinishCavas)) << "one second after the black panel";
+        auto* board = level->FinishCavas->getComponent<engine::Animator>();
+        EXPECT_EQ(board->currentState(), c.boardState);
+
+        world.run(2.0f);
+        auto* texts = level->FinishCavas->getComponent<game::FinishAnim>();
+        EXPECT_EQ(texts->lifet->text(), "3/3") << "the board's animation counted up";
+        EXPECT_EQ(texts->tg1, 3);
+        EXPECT_EQ(texts->killt->text(), "");
+    }
+}
+
+TEST_F(LevelTest, ADeathSavesTheMoneyAndCancelsTheChargeBar) {
+    play();
+    level->coin = 500, level->dM = 20;
+    level->checkCoin = 100, level->checkDm = 1;
+    level->CheckEnough();
+    level->FiGPress(3.0f);
+    level->FiCoolDownFill(5.0f);
+    world.run(0.5f);
+    ASSERT_TRUE(shown(level->fiGSlide1));
+
+    level->PlayerDied("Xien");
+    EXPECT_EQ(level->Life, 2);
+    EXPECT_EQ(level->Life_bar->text(), "x  2");
+    EXPECT_TRUE(level->dieing);
+    EXPECT_EQ(store().getInt("Coin"), 500);
+    EXPECT_EQ(store().getInt("DM"), 20);
+    EXPECT_EQ(store().getInt("Chet"), 1);
+    EXPECT_FALSE(level->fiGing);
+    EXPECT_FALSE(shown(level->fiGSlide1));
+    EXPECT_FLOAT_EQ(level->FiCoolDown->fillAmount(), 0);
+    world.step();
+    EXPECT_GT(level->FiCoolDown->fillAmount(), 0.5f) << "a running display shows its time again";
+
+    level->ComeBackCP();
+    EXPECT_FALSE(level->dieing);
+}
+
+TEST_F(LevelTest, DeathCriesFollowTheKindOfDeath) {
+    play();
+    struct Case {
+        const char* kind;
+        const std::vector<engine::AudioClip>* cries;
+    };
+    for (Case c : {Case{"KillZone", &level->AudioClip_DeathKillZone}, Case{"Doc", &level->AudioClip_DeathDoc},
+                   Case{"Chay", &level->AudioClip_DeathChay}, Case{"Giat", &level->AudioClip_Death},
+                   Case{"", &level->AudioClip_Death}}) {
+        level->PlayerDied(c.kind);
+        const auto& played = level->AudioSource_Death->clip();
+        EXPECT_NE(std::find(c.cries->begin(), c.cries->end(), played), c.cries->end()) << "kind '" << c.kind << "'";
+    }
+    EXPECT_EQ(level->Life, 0) << "never below 0";
+    EXPECT_EQ(level->Life_bar->text(), "x  0") << "the text stays at the last real count";
+}
+
+TEST_F(LevelTest, TheThirdDeathOffersARevivalAfterOnePointSevenSeconds) {
+    play([](engine::Store& s) { s.setInt("Chet", 41); });
+    auto* ninja = level->NinjaMovScript;
+    for (int death = 1; death <= 2; ++death) {
+        ninja->NinjaDiesKillZone();
+        world.run(3.5f);  // back at the checkpoint after 3 s
+        ASSERT_FALSE(ninja->isDieing);
+    }
+    ninja->NinjaDiesKillZone();
+    EXPECT_EQ(level->Life_bar->text(), "x  0");
+    world.run(1.6f);
+    EXPECT_FALSE(shown(level->HoiSinhCanvas));
+    world.run(0.2f);
+    EXPECT_TRUE(shown(level->HoiSinhCanvas));
+    EXPECT_EQ(level->mangchet->text(), "You have died 44 times") << "all plays, this death included";
+    EXPECT_EQ(level->AudioSource_Event->clip(), level->AudioClip_3mang);
+}
+
+TEST_F(LevelTest, ARevivalCostsExactly3000Coins) {
+    struct Case {
+        int coins;
+        bool revived;
+    };
+    for (Case c : {Case{3000, true}, Case{2999, false}}) {
+        SCOPED_TRACE(std::to_string(c.coins) + " coins");
+        play([&](engine::Store& s) { s.setInt("Coin", c.coins); });
+        for (int i = 0; i < 3; ++i) level->PlayerDied("Xien");
+        level->chuahoisinh();
+        level->live3000();
+        EXPECT_EQ(level->coin, c.revived ? 0 : c.coins);
+        EXPECT_EQ(store().getInt("Coin"), c.revived ? 0 : c.coins);
+        EXPECT_EQ(level->Life, c.revived ? 2 : 0);
+        EXPECT_EQ(level->hoisinhchua, c.revived);
+        EXPECT_EQ(shown(level->NoMoneyCanvas), !c.revived);
+        EXPECT_EQ(shown(level->HoiSinhCanvas), !c.revived);
+        if (c.revived) {
+            EXPECT_EQ(level->Life_bar->text(), "x  2");
+            EXPECT_EQ(level->CoinText->text(), "0");
+        } else {
+            level->BackToRebornBoard();
+            EXPECT_FALSE(shown(level->NoMoneyCanvas));
+            EXPECT_TRUE(shown(level->HoiSinhCanvas)) << "the offer stays";
+        }
+    }
+}
+
+TEST_F(LevelTest, ThereIsOneRevivalPerRun) {
+    play();
+    for (int i = 0; i < 3; ++i) level->PlayerDied("Xien");
+    level->HetMang();
+    world.run(0.8f);
+    ASSERT_TRUE(shown(level->HoiSinhCanvas));
+    level->liveVideo();
+    EXPECT_FALSE(shown(level->HoiSinhCanvas));
+    EXPECT_EQ(level->Life, 2);
+
+    level->PlayerDied("Ban");
+    level->PlayerDied("Ban");
+    level->HetMang();
+    for (int i = 0; i < 60; ++i) {
+        world.step();
+        EXPECT_FALSE(shown(level->HoiSinhCanvas));
+    }
+    EXPECT_TRUE(shown(level->GameOverCamvas));
+    EXPECT_EQ(level->AudioSource_Event->clip(), level->AudioClip_gameOver);
+}
+
+TEST_F(LevelTest, DecliningTheOfferShowsTheGameOverBoard) {
+    play();
+    level->chuahoisinh();
+    level->nothanks();
+    EXPECT_TRUE(shown(level->GameOverCamvas));
+    EXPECT_FALSE(shown(level->HoiSinhCanvas));
+}
+
+TEST_F(LevelTest, LeavingThroughThePauseMenuLosesTheRunsCoins) {
+    for (const char* way : {"Restart", "BackToMain", "NextLevel"}) {
+        SCOPED_TRACE(way);
+        play([](engine::Store& s) { s.setInt("Coin", 40); });
+        level->minCoinNho = level->maxCoinNho = 25;
+        level->AnTien(0, level->NinjaMovScript);
+        EXPECT_EQ(level->coin, 65);
+        level->Pause();
+        level->call(way);
+        EXPECT_FLOAT_EQ(world.engine().time().timeScale(), 1) << "a scene change runs at full speed";
+        EXPECT_TRUE(shown(level->LoadingPanel));
+        world.step();
+        EXPECT_EQ(store().getInt("Coin"), 40);
+    }
+}
+
+TEST_F(LevelTest, RestartReloadsTheLevelFresh) {
+    play([](engine::Store& s) { s.setInt("Coin", 40); });
+    level->AnScroll();
+    level->Restart();
+    world.step(2);
+    level = world.scene().findComponent<MainEventsLog>();
+    EXPECT_EQ(world.engine().scenes().activeName(), "Dojo");
+    EXPECT_EQ(level->newScroll, 0);
+    EXPECT_EQ(level->coin, 40);
+}
+
+TEST_F(LevelTest, ASpriteButtonActsOnlyOnTheReleaseOfItsOwnPress) {
+    load();
+    auto& o = world.make("NextButton");
+    auto& button = o.addComponent<game::Touch_BTN_Next>();
+    button.nextLevel = "Dojo";
+    button.OnRelease_IE(0);
+    world.step();
+    EXPECT_EQ(world.scene().findComponent<MainEventsLog>(), level) << "a release alone does nothing";
+
+    button.OnPress_IE(0);
+    EXPECT_TRUE(button.tg);
+    EXPECT_FALSE(world.engine().scenes().loadPending());
+    button.OnRelease_IE(0);
+    EXPECT_TRUE(world.engine().scenes().loadPending());
+}
+
+TEST(FinishAnimTest, OnlyANewHighPlaysTheCountingSound) {
+    testing_support::TestWorld world;
+    auto& board = world.make("Board");
+    auto& life = world.make("Life", &board.transform());
+    life.addComponent<engine::UiText>().setText("placeholder");
+    auto& anim = board.addComponent<game::FinishAnim>();
+    anim.LifeText = &life;
+    anim.awake();
+    EXPECT_EQ(anim.lifet->text(), "") << "emptied at set-up";
+    anim.UpdateLifeDisplay(2);
+    EXPECT_EQ(anim.lifet->text(), "2/3");
+    EXPECT_EQ(anim.tg1, 2);
+    anim.UpdateLifeDisplay(1);
+    EXPECT_EQ(anim.lifet->text(), "1/3");
+    EXPECT_EQ(anim.tg1, 2) << "a lower number is shown but keeps the mark";
+    anim.UpdateKillDisplay(5);
+    anim.UpdateCollectDisplay(3);
+    EXPECT_EQ(anim.tg2, 5);
+    EXPECT_EQ(anim.tg3, 3);
+}
+
+}  // namespace

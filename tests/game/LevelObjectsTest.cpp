@@ -30,9 +30,7 @@ protected:
         ASSERT_TRUE(world.engine().scenes().loadNow("Dojo")) << world.engine().scenes().lastError();
         ninja = world.scene().findComponent<NinjaMovementScript>();
         controller = world.scene().findComponent<game::MainEventsLog>();
-        world.step();
-        ninja->Button_Right_release();
-        world.run(2.0f);  // past the level's fade-in, which hands control over
+        world.run(2.0f);  // the ninja walks in while the level fades in, then control is handed over
     }
     Object& place(const std::string& templ, glm::vec2 at) {
         return *world.scene().instantiate(world.engine().loader().loadTemplate(templ), {at, 0});

@@ -5,7 +5,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tiled import Map  # noqa: E402
+from tiled import Map, Ref  # noqa: E402
+from make_truc1 import pit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Dojo.tmj")
@@ -13,12 +14,20 @@ OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Dojo.tmj")
 
 def build():
     m = Map(130, 12, world="truc", currentLevel="Dojo", nextLevel="Select")
-    m.point(3, 2, "NinjaStart")
+    m.point(-8, 2, "NinjaStart")  # walks in while the level fades in
     # Start: flat ground, and a low ceiling above part of it to bump the head on.
     m.rect(-12, 0, 30, 2)
     m.rect(18, 5.6, 24, 6.6)
+    # Things to try the abilities on: a checkpoint, a jar and a barrel to break,
+    # a shield charm to pick up, and stakes that kill.
+    m.point(10, 2, "Checkpoint", layer="Objects")
+    m.point(112, 2, "Jar", layer="Objects")
+    m.point(114, 2, "Barrel", layer="Objects")
+    m.point(27, 3, "ShieldCharm", layer="Pickups")
+    pit(m, 30, 34)
     # The gap (30 to 34), then a gentle slope up (ground) and back down.
     m.rect(34, 0, 40, 2)
+    m.point(37, 2, "SpikeTrap", layer="Objects")
     m.polygon([(40, 0), (48, 0), (48, 4), (40, 2)])
     m.rect(48, 0, 52, 4)
     m.polygon([(52, 0), (56, 0), (56, 2), (52, 4)])
@@ -34,8 +43,11 @@ def build():
     # A moving platform over a long gap, then the far ground.
     m.rect(76, 0, 86, 2)
     far = m.point(96, 4, "Marker", name="PlatformEnd")
-    m.point(88, 4, "MovingPlatform", name="Platform", **{"MovingPlatform.MovePosition": __import__("tiled").Ref(far)})
+    m.point(88, 4, "MovingPlatform", name="Platform", **{"MovingPlatform.MovePosition": Ref(far)})
+    pit(m, 86, 104)
     m.rect(104, 0, 142, 2)
+    m.point(108, 2, "Checkpoint", layer="Objects")
+    m.point(124, 2, "Finish", layer="Objects")
     return m
 
 

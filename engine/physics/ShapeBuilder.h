@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <vector>
+
+class b2Body;
+class b2Fixture;
+class b2Shape;
+struct b2FixtureDef;
+
+namespace engine {
+
+// Turns a collider's shapes, given in its object's local space, into fixtures
+// on a body: every point goes through the collider-to-body matrix (the object's
+// scale, and its pose relative to the body for colliders on child objects).
+// Shapes too small for Box2D are left out.
+class ShapeBuilder {
+public:
+    ShapeBuilder(b2Body& body, const b2FixtureDef& base, const glm::mat3& toBody, std::vector<b2Fixture*>& out);
+
+    void circle(glm::vec2 center, float radius);
+    void box(glm::vec2 center, glm::vec2 size);
+    // Any simple polygon, either winding; concave ones are cut into convex pieces.
+    void polygon(const std::vector<glm::vec2>& points);
+    // A two-sided segment.
+    void edge(glm::vec2 a, glm::vec2 b);
+
+private:
+    glm::vec2 toBody(glm::vec2 p) const;
+    void convex(const glm::vec2* points, int count);
+    b2Fixture* add(const b2Shape& shape);
+
+    b2Body& body_;
+    const b2FixtureDef& base_;
+    glm::mat3 toBody_;
+    std::vector<b2Fixture*>& out_;
+};
+
+}  // namespace engine

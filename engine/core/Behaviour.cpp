@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -22,6 +23,27 @@ void Behaviour::setEnabled(bool enabled) {
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && object().activeInHierarchy(); }
 
 void Behaviour::activityChanged() {}
+
+void Behaviour::activate() {
+    if (!awoken_) {
+        awoken_ = true;
+        guardedHook(*this, "awake", [&] { awake(); });
+    }
+    // awake may have deactivated the object or disabled the behaviour.
+    if (enabled_ && !enabledCalled_ && object().activeInHierarchy()) {
+        enabledCalled_ = true;
+        guardedHook(*this, "onEnable", [&] { onEnable(); });
+    }
+    scene().behaviourActivated(*this);
+}
+
+void Behaviour::deactivate() {
+    if (enabledCalled_) {
+        enabledCalled_ = false;
+        guardedHook(*this, "onDisable", [&] { onDisable(); });
+    }
+    scene().scheduler().stopAll(*this);
+}
 
 void Behaviour::invoke(const std::string& operation, float delay) { scene().scheduler().invoke(*this, operation, delay); }
 

@@ -62,6 +62,11 @@ private:
     friend class Object;
     friend class Scene;
     void activityChanged() override;
+    // Its object became active: awake once, then onEnable when enabled; the
+    // start follows before its first update.
+    void activate();
+    // Its object became inactive: onDisable, and its routines stop.
+    void deactivate();
 
     bool enabled_ = true;
     bool awoken_ = false;

@@ -48,9 +48,9 @@ void Engine::frame(float realDelta) {
     time_.delta_ = scaled;
     scene_->runUpdate();
     scene_->scheduler().runFrame();
-    for (auto& s : scene_->systems()) s->afterUpdate(*scene_, scaled);
+    forEachSystem([&](SceneSystem& s) { s.afterUpdate(*scene_, scaled); });
     scene_->runLateUpdate();
-    for (auto& s : scene_->systems()) s->beforeRender(*scene_, scaled);
+    forEachSystem([&](SceneSystem& s) { s.beforeRender(*scene_, scaled); });
 
     scene_->flushDestroyed();
     for (auto& s : serviceOrder_) s->endFrame();
@@ -64,9 +64,15 @@ void Engine::physicsStep() {
     time_.inPhysicsStep_ = true;
     ++time_.stepCount_;
     scene_->runFixedUpdate();
-    for (auto& s : scene_->systems()) s->physicsStep(*scene_, Time::kFixedStep);
+    forEachSystem([&](SceneSystem& s) { s.physicsStep(*scene_, Time::kFixedStep); });
     scene_->scheduler().runPhysicsStep();
     time_.inPhysicsStep_ = false;
+}
+
+template <class Fn>
+void Engine::forEachSystem(Fn&& fn) {
+    // By index: a hook may create a system (the list grows under the loop).
+    for (std::size_t i = 0; i < scene_->systems().size(); ++i) fn(*scene_->systems()[i]);
 }
 
 void Engine::step(int count) {

@@ -78,6 +78,8 @@ public:
 
 private:
     void physicsStep();
+    template <class Fn>
+    void forEachSystem(Fn&& fn);
 
     EngineOptions options_;
     std::string dataDir_;

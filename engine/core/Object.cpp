@@ -42,17 +42,8 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
     if (auto* b = dynamic_cast<Behaviour*>(&added)) behaviours_.push_back(b);
     if (inScene_) {
         added.attached();
-        if (auto* b = dynamic_cast<Behaviour*>(&added); b && activeInHierarchy_) {
-            b->awoken_ = true;
-            b->awake();
-            if (b->enabled() && !b->enabledCalled_) {
-                b->enabledCalled_ = true;
-                b->onEnable();
-            }
-            scene_.behaviourActivated(*b);
-        } else {
-            added.activityChanged();
-        }
+        if (auto* b = dynamic_cast<Behaviour*>(&added); b && activeInHierarchy_) b->activate();
+        else added.activityChanged();
     }
     return added;
 }
@@ -76,23 +67,8 @@ void Object::applyActivity(bool nowActive) {
             c->activityChanged();
             continue;
         }
-        if (nowActive) {
-            if (!b->awoken_) {
-                b->awoken_ = true;
-                b->awake();
-            }
-            if (b->enabled() && !b->enabledCalled_) {
-                b->enabledCalled_ = true;
-                b->onEnable();
-            }
-            scene_.behaviourActivated(*b);
-        } else {
-            if (b->enabledCalled_) {
-                b->enabledCalled_ = false;
-                b->onDisable();
-            }
-            scene_.scheduler().stopAll(*b);
-        }
+        if (nowActive) b->activate();
+        else b->deactivate();
     }
 }
 

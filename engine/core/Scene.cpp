@@ -1,23 +1,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 #include "engine/data/Loader.h"
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-// Runs one hook; an error in it ends that hook only, as a script error would.
-template <class Fn>
-void guarded(Behaviour& b, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        log::error("{} on '{}': {} failed: {}", b.className(), b.object().path(), hook, e.what());
-    }
-}
-}  // namespace
 
 Scene::Scene(Engine& engine) : engine_(engine), scheduler_(engine.time()) {}
 
@@ -108,16 +97,8 @@ void Scene::adopt(std::vector<std::unique_ptr<Object>> staged) {
         int ob = b->classInfo() ? b->classInfo()->creationOrder : 0;
         return oa < ob;
     });
-    for (Behaviour* b : waking) {
-        if (b->object().isDestroyed() || !b->object().activeInHierarchy() || b->awoken_) continue;
-        b->awoken_ = true;
-        guarded(*b, "awake", [&] { b->awake(); });
-        if (b->enabled() && !b->enabledCalled_ && b->object().activeInHierarchy()) {
-            b->enabledCalled_ = true;
-            guarded(*b, "onEnable", [&] { b->onEnable(); });
-        }
-        behaviourActivated(*b);
-    }
+    for (Behaviour* b : waking)
+        if (!b->object().isDestroyed() && b->object().activeInHierarchy() && !b->awoken_) b->activate();
 }
 
 void Scene::behaviourActivated(Behaviour& behaviour) {
@@ -130,7 +111,7 @@ void Scene::runPendingStarts() {
         Behaviour* b = pendingStart_[i].get();
         if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
-        guarded(*b, "start", [&] { b->start(); });
+        guardedHook(*b, "start", [&] { b->start(); });
     }
     std::erase_if(pendingStart_, [](const Ref<Behaviour>& r) { return !r || r->started_; });
 }
@@ -150,15 +131,15 @@ void Scene::forEachRunningBehaviour(Fn&& fn) {
 }
 
 void Scene::runFixedUpdate() {
-    forEachRunningBehaviour([](Behaviour& b) { guarded(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
+    forEachRunningBehaviour([](Behaviour& b) { guardedHook(b, "fixedUpdate", [&] { b.fixedUpdate(); }); });
 }
 
 void Scene::runUpdate() {
-    forEachRunningBehaviour([](Behaviour& b) { guarded(b, "update", [&] { b.update(); }); });
+    forEachRunningBehaviour([](Behaviour& b) { guardedHook(b, "update", [&] { b.update(); }); });
 }
 
 void Scene::runLateUpdate() {
-    forEachRunningBehaviour([](Behaviour& b) { guarded(b, "lateUpdate", [&] { b.lateUpdate(); }); });
+    forEachRunningBehaviour([](Behaviour& b) { guardedHook(b, "lateUpdate", [&] { b.lateUpdate(); }); });
 }
 
 void Scene::collectTree(Object& root, std::vector<Object*>& out) {
@@ -190,11 +171,8 @@ void Scene::destroyNow(Object& root) {
         for (auto& c : o->components_) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
             if (!b) continue;
-            if (b->enabledCalled_) {
-                b->enabledCalled_ = false;
-                guarded(*b, "onDisable", [&] { b->onDisable(); });
-            }
-            if (b->awoken_) guarded(*b, "onDestroy", [&] { b->onDestroy(); });
+            b->deactivate();
+            if (b->awoken_) guardedHook(*b, "onDestroy", [&] { b->onDestroy(); });
             scheduler_.forget(*b);
         }
     }

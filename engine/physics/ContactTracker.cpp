@@ -1,4 +1,5 @@
 #include "engine/physics/ContactTracker.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -18,15 +19,6 @@ Collider* colliderOf(const b2Fixture* f) {
 
 bool alive(const Behaviour& b) { return !b.object().isDestroyed() && b.object().activeInHierarchy(); }
 
-// As every hook: an error in a handler ends that handler, the step goes on.
-template <class Fn>
-void guarded(Behaviour& b, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        log::error("{} on '{}': {} failed: {}", b.className(), b.object().path(), hook, e.what());
-    }
-}
 }  // namespace
 
 ContactTracker::~ContactTracker() = default;
@@ -221,9 +213,9 @@ void ContactTracker::deliverSide(const Event& e, Collider& own, Collider& other,
         for (Behaviour* b : list) {
             if (!alive(*b)) continue;
             switch (e.kind) {
-            case Kind::Enter: guarded(*b, "onTriggerEnter", [&] { b->onTriggerEnter(other); }); break;
-            case Kind::Stay: guarded(*b, "onTriggerStay", [&] { b->onTriggerStay(other); }); break;
-            case Kind::Exit: guarded(*b, "onTriggerExit", [&] { b->onTriggerExit(other); }); break;
+            case Kind::Enter: guardedHook(*b, "onTriggerEnter", [&] { b->onTriggerEnter(other); }); break;
+            case Kind::Stay: guardedHook(*b, "onTriggerStay", [&] { b->onTriggerStay(other); }); break;
+            case Kind::Exit: guardedHook(*b, "onTriggerExit", [&] { b->onTriggerExit(other); }); break;
             }
         }
         return;
@@ -244,9 +236,9 @@ void ContactTracker::deliverSide(const Event& e, Collider& own, Collider& other,
     for (Behaviour* b : list) {
         if (!alive(*b)) continue;
         switch (e.kind) {
-        case Kind::Enter: guarded(*b, "onCollisionEnter", [&] { b->onCollisionEnter(c); }); break;
-        case Kind::Stay: guarded(*b, "onCollisionStay", [&] { b->onCollisionStay(c); }); break;
-        case Kind::Exit: guarded(*b, "onCollisionExit", [&] { b->onCollisionExit(c); }); break;
+        case Kind::Enter: guardedHook(*b, "onCollisionEnter", [&] { b->onCollisionEnter(c); }); break;
+        case Kind::Stay: guardedHook(*b, "onCollisionStay", [&] { b->onCollisionStay(c); }); break;
+        case Kind::Exit: guardedHook(*b, "onCollisionExit", [&] { b->onCollisionExit(c); }); break;
         }
     }
 }

@@ -80,7 +80,7 @@ TEST_F(NinjaAbilitiesTest, ARecycledShurikenKeepsItsExpiryAndTheBandAroundTheCam
     world.run(2.0f);
     EXPECT_FALSE(first->object().activeSelf());
     const float cameraX = world.scene().findWithTag("Cam")->transform().position().x;
-    EXPECT_GT(first->transform().position().x - cameraX, game::FiTieu::kCameraBand - 0.5f);
+    EXPECT_GT(first->transform().position().x - cameraX, game::FiTieuBase::kCameraBand - 0.5f);
 }
 
 TEST_F(NinjaAbilitiesTest, AShurikenStopsAtAWallWithoutMoving) {

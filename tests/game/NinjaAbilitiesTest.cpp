@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -210,6 +211,70 @@ TEST_F(NinjaAbilitiesTest, TheLastLifeLeadsToTheOutOfLivesPath) {
     EXPECT_FALSE(ninja->isInvoking("iReborn"));
     world.run(3.5f);
     EXPECT_TRUE(ninja->isDieing) << "no revival without the controller's offer";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NinjaAbilitiesTest, ADashReportsItsKillsWhenItEndsAndNothingWithoutKills) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    ASSERT_NE(controller->AudioSource_DashOk, nullptr);
+    ninja->Button_Dash_press();
+    world.run(0.45f);
+    EXPECT_FALSE(controller->AudioSource_DashOk->isPlaying()) << "no kills, no report";
+
+    ninja->timeToDash = ninja->now();
+    ninja->Button_Dash_press();
+    ninja->NinjaKilledEnemyNoRw({6, 3});
+    ninja->NinjaKilledEnemyNoRw({7, 3});
+    EXPECT_EQ(ninja->dashOk, 2);
+    world.run(0.3f);
+    EXPECT_FALSE(controller->AudioSource_DashOk->isPlaying()) << "reported when the dash ends";
+    world.run(0.15f);
+    EXPECT_TRUE(controller->AudioSource_DashOk->isPlaying()) << "playerDashOk(2) speaks";
+}
+
+TEST_F(NinjaAbilitiesTest, TransformingOnAWallPushesAwayFromIt) {
+    Object& wall = wallAt(ninja->transform().position().x - 0.6f, 5.5f);
+    wall.transform().setLocalScale({1, 1, 1});
+    ninja->transform().setParent(nullptr);
+    ninja->transform().setPosition({ninja->transform().position().x, 5.0f, 0});
+    ninja->Button_Left_press();
+    for (int i = 0; i < 100 && !ninja->WallTouch; ++i) world.step();
+    ninja->Button_Left_release();
+    ASSERT_TRUE(ninja->WallTouch);
+    ASSERT_TRUE(ninja->PlayerLooksRight) << "facing away from the wall on its left";
+    ninja->Button_Trans_press();
+    world.step();
+    EXPECT_GT(body->velocity().x, 5.0f) << "1000 units of force away from the wall";
+}
+
+TEST_F(NinjaAbilitiesTest, LettingGoOfTheCheckButtonEarlySetsNoCheckpointAndCostsNothing) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    controller->coin = controller->checkCoin + 100;
+    controller->dM = controller->checkDm + 5;
+    controller->CheckEnough();
+    ASSERT_TRUE(controller->enoughToCheck);
+    const glm::vec3 before = ninja->ActiveCheckpoint;
+    const int coins = controller->coin;
+    ninja->Button_Check_press();
+    EXPECT_TRUE(ninja->Checking);
+    world.run(ninja->timeForChecking * 0.5f);
+    ninja->Button_Check_release();
+    EXPECT_FALSE(ninja->Checking);
+    EXPECT_EQ(ninja->ActiveCheckpoint, before);
+    EXPECT_EQ(controller->coin, coins);
+
+    ninja->Button_Right_press();  // somewhere new
+    world.run(0.3f);
+    ninja->Button_Right_release();
+    world.step();
+    ninja->Button_Check_press();
+    world.run(ninja->timeForChecking + 0.1f);
+    EXPECT_FALSE(ninja->Checking) << "completed";
+    EXPECT_NE(ninja->ActiveCheckpoint, before) << "a checkpoint where the ninja knelt";
+    EXPECT_EQ(controller->coin, coins - controller->checkCoin) << "and its price paid";
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct SpriteAsset {
     std::string file;     // full path, empty for the placeholder
     glm::vec2 size{1.0f};
     glm::vec2 pivot{0.5f};
+    // How finely it is rasterised relative to the size it is drawn at (soft
+    // backgrounds look the same at half the pixels).
+    float detail = 1.0f;
     bool missing = false;  // drawn as a placeholder
     // Pixels made at run time (text, decoded images) instead of a file; the
     // renderer uploads them once and draws them at any size.

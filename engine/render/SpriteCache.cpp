@@ -111,6 +111,7 @@ Sprite SpriteCache::load(const std::string& name) {
     auto asset = std::make_shared<SpriteAsset>();
     asset->name = name;
     if (auto it = pivots_.find(base); it != pivots_.end()) asset->pivot = it->second;
+    if (auto it = details_.find(base); it != details_.end()) asset->detail = it->second;
 
     const bool wantsPng = endsWith(name, ".png");
     for (const char* ext : {".svg", ".png"}) {
@@ -142,7 +143,14 @@ void SpriteCache::loadPivots() {
         return;
     }
     for (auto& [name, entry] : doc.items()) {
-        if (!entry.is_object() || !entry.contains("pivot")) continue;
+        if (!entry.is_object()) continue;
+        if (entry.contains("detail")) {
+            if (entry["detail"].is_number() && entry["detail"].get<float>() > 0.0f)
+                details_[name] = entry["detail"].get<float>();
+            else
+                log::error("sprites/sprites.json: '{}' has a detail that is not a positive number", name);
+        }
+        if (!entry.contains("pivot")) continue;
         const auto& p = entry["pivot"];
         if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
             pivots_[name] = {p[0].get<float>(), p[1].get<float>()};

@@ -38,6 +38,7 @@ private:
     Engine& engine_;
     std::unordered_map<std::string, Sprite> sprites_;
     std::unordered_map<std::string, glm::vec2> pivots_;
+    std::unordered_map<std::string, float> details_;
     bool pivotsLoaded_ = false;
 };
 

@@ -75,7 +75,7 @@ SDL_Texture* TextureCache::get(const Sprite& sprite, float pixelsPerUnit) {
         lastKey_ = key;
         return lastTexture_ = t;
     }
-    const int step = stepFor(std::max(asset.size.x, asset.size.y) * pixelsPerUnit);
+    const int step = stepFor(std::max(asset.size.x, asset.size.y) * pixelsPerUnit * asset.detail);
     Key key{&asset, step};
     if (key == lastKey_) return lastTexture_;
     // A slightly larger texture already made looks as good and keeps batches long.

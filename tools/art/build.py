@@ -98,8 +98,15 @@ def main():
     pivots = {}
     for s in sorted(sprites, key=lambda s: s.name):
         px, py = s.pivot
+        entry = {}
         if abs(px - 0.5) > 1e-4 or abs(py - 0.5) > 1e-4:
-            pivots[s.name] = {"pivot": [round(px, 4), round(py, 4)]}
+            entry["pivot"] = [round(px, 4), round(py, 4)]
+        # The soft, screen-filling backgrounds are rasterised at half the
+        # resolution they are drawn at: no one sees the difference, memory does.
+        if s.name.startswith("bg/"):
+            entry["detail"] = 0.5
+        if entry:
+            pivots[s.name] = entry
     with open(os.path.join(OUT, "sprites.json"), "w", encoding="utf-8") as f:
         rows = [f"  {json.dumps(k)}: {json.dumps(v)}" for k, v in sorted(pivots.items())]
         f.write("{\n" + ",\n".join(rows) + "\n}\n")

@@ -12,7 +12,8 @@ void AudioSource::describe(ClassBuilder<AudioSource>& b) {
         .field("playOnAwake", &AudioSource::playOnAwake_)
         .field("music", &AudioSource::music_)
         .operation("play", &AudioSource::play)
-        .operation("stop", &AudioSource::stop);
+        .operation("stop", &AudioSource::stop)
+        .operation("setVolume", &AudioSource::setVolume);
 }
 
 Audio& AudioSource::audio() const { return engine().service<Audio>(); }

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include <SDL.h>
+#include "engine/particles/ParticleEmitter.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
@@ -86,6 +87,36 @@ void EngineRenderer(benchmark::State& state) {
     state.counters["sprites"] = stage.renderer->lastFrame().items;
 }
 BENCHMARK(EngineRenderer)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A whole frame as the game has it: the same sprites plus 20 emitters of 100
+// live particles each, simulated and drawn.
+void EngineFrameWithEmitters(benchmark::State& state) {
+    Stage stage(int(state.range(0)));
+    if (!stage.ready()) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    Scene& scene = stage.engine->scene();
+    for (int i = 0; i < 20; ++i) {
+        Object& o = scene.createObject("Emitter");
+        o.transform().setPosition({-9.5f + i, 0.0f, 0.0f});
+        auto& e = o.addComponent<ParticleEmitter>();
+        e.sprite = stage.engine->service<SpriteCache>().get("fx/spark");
+        e.maxParticles = 100;
+        e.emissionRate = 100;
+        e.looping = true;
+        e.play();
+    }
+    stage.engine->step(100);  // fill the emitters
+    for (auto _ : state) {
+        stage.engine->frame(1.0f / 60.0f);
+        stage.renderer->drawFrame(scene);
+        stage.finish();
+    }
+    state.counters["drawCalls"] = stage.renderer->lastFrame().drawCalls;
+    state.counters["items"] = stage.renderer->lastFrame().items;
+}
+BENCHMARK(EngineFrameWithEmitters)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BareRenderCopyEx(benchmark::State& state) {
     Stage stage(int(state.range(0)));

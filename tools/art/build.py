@@ -25,6 +25,11 @@ MODULES = ["ninja", "disguises", "enemies", "bosses", "pickups", "objects",
            "terrain", "backgrounds", "fx", "ui", "story.build_story"]
 
 
+# Sprites rasterised coarser than they are drawn: backgrounds and story washes
+# are soft gradients, a flat fill needs hardly any pixels at all.
+DETAIL = [("bg/", 0.5), ("story/white", 0.02), ("story/glow", 0.25), ("story/mist", 0.5),
+          ("story/ridge_", 0.5), ("story/sun", 0.5)]
+
 FORBIDDEN = ("<use", "<text", "<filter", "<mask", "<clipPath", "<image", "<pattern")
 
 
@@ -101,10 +106,12 @@ def main():
         entry = {}
         if abs(px - 0.5) > 1e-4 or abs(py - 0.5) > 1e-4:
             entry["pivot"] = [round(px, 4), round(py, 4)]
-        # The soft, screen-filling backgrounds are rasterised at half the
-        # resolution they are drawn at: no one sees the difference, memory does.
-        if s.name.startswith("bg/"):
-            entry["detail"] = 0.5
+        # Soft, screen-filling art is rasterised below the resolution it is
+        # drawn at: no one sees the difference, memory does.
+        for prefix, detail in DETAIL:
+            if s.name.startswith(prefix):
+                entry["detail"] = detail
+                break
         if entry:
             pivots[s.name] = entry
     with open(os.path.join(OUT, "sprites.json"), "w", encoding="utf-8") as f:

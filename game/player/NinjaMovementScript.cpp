@@ -453,7 +453,7 @@ void NinjaMovementScript::classifyBeginPoint(Object& other, glm::vec2 n, float v
         if (!listed(GroundedToObjectsList, other)) takeGround(other, n);
     } else if (vyAtContact < 0 && !IsGrounded) {
         setVelocity({0.0f, 0.0f});
-        if (!listed(WalledToObjectsList, other)) takeWall(other, n, true);
+        if (!listed(WalledToObjectsList, other)) takeWall(other, n);
     }
 }
 
@@ -470,7 +470,7 @@ void NinjaMovementScript::takeGround(Object& other, glm::vec2 n) {
     }
 }
 
-void NinjaMovementScript::takeWall(Object& other, glm::vec2 n, bool /*checkDuplicate*/) {
+void NinjaMovementScript::takeWall(Object& other, glm::vec2 n) {
     DJ_available = false;
     WalledToObjectsList.emplace_back(&other);
     rootTo(other);
@@ -550,7 +550,7 @@ void NinjaMovementScript::reclassifyPoint(Object& other, glm::vec2 n) {
         GroundedToObjectsList.emplace_back(&other);
         IsGrounded = true;
     } else if (velocity().y < 0) {
-        takeWall(other, n, false);
+        takeWall(other, n);
         FixStateTimer = 0;
     }
 }

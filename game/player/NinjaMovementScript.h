@@ -234,7 +234,7 @@ private:
     void classifyBeginPoint(engine::Object& other, glm::vec2 n, float vyAtContact);
     void reclassifyPoint(engine::Object& other, glm::vec2 n);
     void takeGround(engine::Object& other, glm::vec2 n);
-    void takeWall(engine::Object& other, glm::vec2 n, bool checkDuplicate);
+    void takeWall(engine::Object& other, glm::vec2 n);
     void rootTo(engine::Object& other);
     void detach();
     void setWallGripEmission(float rate);

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteCache.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -22,6 +23,20 @@ glm::mat3 placed(glm::vec2 at, float radians, glm::vec2 scale) {
 }
 }  // namespace
 
+glm::vec2 TerrainArt::span(float x) const {
+    // Where a vertical line at x enters and leaves the outline.
+    float bottom = std::numeric_limits<float>::max(), top = std::numeric_limits<float>::lowest();
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const glm::vec2 a = points[j], b = points[i];
+        if (x < std::min(a.x, b.x) - 1e-4f || x > std::max(a.x, b.x) + 1e-4f) continue;
+        const float y = std::abs(b.x - a.x) < 1e-6f ? std::max(a.y, b.y)
+                                                    : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        bottom = std::min(bottom, std::abs(b.x - a.x) < 1e-6f ? std::min(a.y, b.y) : y);
+        top = std::max(top, y);
+    }
+    return {bottom, top};
+}
+
 void TerrainArt::buildItems() const {
     built_ = true;
     items_.clear();
@@ -30,23 +45,28 @@ void TerrainArt::buildItems() const {
     const engine::Sprite top = sprites.get("terrain/" + world + "/top");
     if (points.size() < 2) return;
 
-    // Fill: unit tiles over the shape's bounding cells whose centre lies inside it.
+    // Fill: unit-wide columns from the shape's top down to its bottom, each a
+    // stack of tiles sheared to follow the top edge, so slopes are filled too.
     if (!open && points.size() >= 3) {
-        glm::vec2 lo = points[0], hi = points[0];
-        for (glm::vec2 p : points) lo = glm::min(lo, p), hi = glm::max(hi, p);
-        auto inside = [&](glm::vec2 q) {
-            bool in = false;
-            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                const glm::vec2 a = points[i], b = points[j];
-                if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) in = !in;
+        float lo = points[0].x, hi = points[0].x;
+        for (glm::vec2 p : points) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+        for (float x0 = std::floor(lo); x0 < hi; x0 += 1.0f) {
+            const float xa = std::max(x0, lo), xb = std::min(x0 + 1.0f, hi);
+            if (xb - xa < 1e-3f) continue;
+            const glm::vec2 a = span(xa), b = span(xb);  // (bottom, top) at each side
+            const float bottom = std::min(a.x, b.x);
+            for (int k = 0;; ++k) {
+                // The last tile reaches the bottom under its higher corner too,
+                // so no sliver of sky shows beneath a slope.
+                const float h = std::min(1.0f, std::max(a.y, b.y) - float(k) - bottom);
+                if (h <= 1e-3f) break;
+                const glm::vec2 topLeft{xa, a.y - float(k)}, topRight{xb, b.y - float(k)};
+                const glm::vec2 centre = (topLeft + topRight) * 0.5f - glm::vec2(0.0f, h * 0.5f);
+                const glm::vec2 along = topRight - topLeft;
+                const glm::mat3 sheared(along.x, along.y, 0, 0, h, 0, centre.x, centre.y, 1);
+                items_.push_back({fill, sheared, {}, kSortingLayer, 0});
             }
-            return in;
-        };
-        for (float y = std::floor(lo.y); y < hi.y; y += 1.0f)
-            for (float x = std::floor(lo.x); x < hi.x; x += 1.0f) {
-                const glm::vec2 centre{x + 0.5f, y + 0.5f};
-                if (inside(centre)) items_.push_back({fill, placed(centre, 0.0f, {1.0f, 1.0f}), {}, kSortingLayer, 0});
-            }
+        }
     }
     // Top strips along every edge that faces up (outline drawn counter-clockwise
     // or clockwise: the outward side is found from the shape's winding).

@@ -24,6 +24,8 @@ public:
 
 private:
     void buildItems() const;
+    // The lowest and highest y of the outline along a vertical line.
+    glm::vec2 span(float x) const;
     mutable std::vector<engine::DrawItem> items_;  // in local space, built on first draw
     mutable bool built_ = false;
 };

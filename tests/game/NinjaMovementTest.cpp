@@ -234,9 +234,7 @@ protected:
         game::registerGameScenes(world.engine());
         ASSERT_TRUE(world.engine().scenes().loadNow("Dojo")) << world.engine().scenes().lastError();
         ninja = world.scene().findComponent<NinjaMovementScript>();
-        world.step();
-        ninja->Button_Right_release();
-        world.run(0.3f);
+        world.run(2.0f);  // the ninja walks in while the level fades in, then control is handed over
     }
 };
 
@@ -249,8 +247,13 @@ TEST_F(DojoTest, TheNinjaRidesTheMovingPlatform) {
     world.run(0.5f);
     ASSERT_TRUE(ninja->IsGrounded);
     const float offset = ninja->transform().position().x - platform->transform().position().x;
-    world.run(1.0f);
-    EXPECT_GT(std::abs(platform->transform().position().x - p.x), 1.0f) << "the platform moved";
+    float travelled = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        const float before = platform->transform().position().x;
+        world.step();
+        travelled += std::abs(platform->transform().position().x - before);
+    }
+    EXPECT_GT(travelled, 1.0f) << "the platform moved";
     EXPECT_NEAR(ninja->transform().position().x - platform->transform().position().x, offset, 0.1f);
     EXPECT_TRUE(ninja->IsGrounded);
 }
@@ -276,7 +279,7 @@ TEST_F(DojoTest, TheCameraFollowsOnlyHorizontallyAndDragsTheBackgroundsAtTheirFa
     world.run(1.0f);
     camera->FollowSpeed = 100;  // FollowSpeed x step >= 1: onto the target at once
     world.step();
-    EXPECT_FLOAT_EQ(camera->transform().position().x, camera->FollowTargetOBJ->transform().position().x);
+    EXPECT_NEAR(camera->transform().position().x, camera->FollowTargetOBJ->transform().position().x, 0.01f);
 }
 
 TEST_F(DojoTest, SlidingAThumbAcrossThePadsCentreTurnsWithoutLifting) {

@@ -44,6 +44,7 @@
 #include "game/player/NinjaMovementScript.h"
 #include "game/player/NinjaPlatformRoot.h"
 #include "game/player/PlayerDash.h"
+#include "game/player/Ragdoll.h"
 #include "game/player/Touch_BTN_Arrows.h"
 #include "game/player/Touch_BTN_Jump.h"
 #include "game/player/XacChetChay.h"
@@ -79,6 +80,7 @@ void registerGameClasses(engine::ClassRegistry& registry) {
     registry.add<NinjaMovementScript>("NinjaMovementScript");
     registry.add<NinjaPlatformRoot>("NinjaPlatformRoot");
     registry.add<PlayerDash>("PlayerDash");
+    registry.add<Ragdoll>("Ragdoll");
     registry.add<XacChetChay>("XacChetChay");
     registry.add<CameraFollowTarget>("CameraFollowTarget");
     registry.add<CameraTouchControl>("CameraTouchControl");

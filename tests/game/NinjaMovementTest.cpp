@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Loader.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -299,6 +300,39 @@ TEST_F(DojoTest, SlidingAThumbAcrossThePadsCentreTurnsWithoutLifting) {
     pad->OnRelease_IE(3);
     EXPECT_FALSE(ninja->Btn_Left_bool);
     EXPECT_FALSE(pad->IsPressed);
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard drives the ninja through the same operations as the touch pad.
+TEST_F(DojoTest, KeysRunAndJumpOnceAndLettingGoReturnsToTheOtherHeldDirection) {
+    auto& input = world.engine().service<Input>();
+    ASSERT_TRUE(ninja->IsGrounded);
+    input.injectKey("space", true);
+    world.step();
+    input.injectKey("space", false);
+    EXPECT_EQ(ninja->j2, 0);
+    EXPECT_TRUE(ninja->DJ_available) << "space is one jump, not a jump and a double jump";
+    world.run(1.0f);
+
+    input.injectKey("d", true);
+    world.step();
+    EXPECT_TRUE(ninja->Btn_Right_bool);
+    input.injectKey("a", true);
+    world.step();
+    EXPECT_TRUE(ninja->Btn_Left_bool && !ninja->Btn_Right_bool) << "the newest direction wins";
+    input.injectKey("a", false);
+    world.step();
+    EXPECT_TRUE(ninja->Btn_Right_bool) << "back to the direction still held";
+    input.injectKey("d", false);
+    world.step();
+    EXPECT_FALSE(ninja->Btn_Left_bool || ninja->Btn_Right_bool);
+
+    input.injectKey("w", true);  // another jump key goes through the jump control
+    world.step();
+    EXPECT_EQ(ninja->j2, 0);
 }
 
 }  // namespace

@@ -307,14 +307,14 @@ TEST_F(DojoTest, SlidingAThumbAcrossThePadsCentreTurnsWithoutLifting) {
 namespace {
 
 // The keyboard drives the ninja through the same operations as the touch pad.
-TEST_F(DojoTest, KeysRunAndJumpOnceAndLettingGoReturnsToTheOtherHeldDirection) {
+TEST_F(DojoTest, KeysJumpAndRunAndLettingGoReturnsToTheOtherHeldDirection) {
     auto& input = world.engine().service<Input>();
     ASSERT_TRUE(ninja->IsGrounded);
     input.injectKey("space", true);
     world.step();
     input.injectKey("space", false);
     EXPECT_EQ(ninja->j2, 0);
-    EXPECT_TRUE(ninja->DJ_available) << "space is one jump, not a jump and a double jump";
+    EXPECT_TRUE(ninja->DJ_available) << "space makes a ground jump";
     world.run(1.0f);
 
     input.injectKey("d", true);

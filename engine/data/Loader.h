@@ -26,6 +26,8 @@ using StagedObjects = std::vector<std::unique_ptr<Object>>;
 // "scale", "components": [{"class": ..., "enabled": ..., <fields>}], "children"}
 // or a template instance {"template": name, <the same keys>, "overrides":
 // {"Class.field": v, "Child/Path:Class.field": v}}. A scene file is {"objects": [...]}.
+// Keys starting with "_" (objects and components) are notes for the people
+// editing the data and are skipped.
 class Loader {
 public:
     explicit Loader(Engine& engine);

@@ -26,7 +26,10 @@ void CameraTouchControl::update() {
         switch (touch.phase) {
             case engine::TouchPhase::Began: press(touch.position, touch.index); break;
             case engine::TouchPhase::Ended: release(touch.position, touch.index); break;
-            case engine::TouchPhase::Moved: drag(touch.position, touch.index); break;
+            // A finger held still is a drag too: the controls travel with the
+            // camera, so a point recorded once would slide off the half it holds.
+            case engine::TouchPhase::Moved:
+            case engine::TouchPhase::Stationary: drag(touch.position, touch.index); break;
             default: break;
         }
     }

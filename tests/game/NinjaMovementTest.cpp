@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Loader.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -333,6 +334,29 @@ TEST_F(DojoTest, KeysJumpAndRunAndLettingGoReturnsToTheOtherHeldDirection) {
     input.injectKey("w", true);  // another jump key goes through the jump control
     world.step();
     EXPECT_EQ(ninja->j2, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A thumb held still on the pad while the camera (and the pad with it) runs
+// after the ninja keeps the ninja running the same way.
+TEST_F(DojoTest, AThumbHeldStillOnThePadKeepsRunningAsTheCameraMoves) {
+    auto* pad = world.scene().findComponent<game::Touch_BTN_Arrows>();
+    ASSERT_NE(pad, nullptr);
+    auto* camera = engine::Camera::main(world.scene());
+    const glm::vec2 thumb = camera->worldToScreen(glm::vec2(pad->transform().position()) + glm::vec2(1.0f, 0.0f));
+    auto& input = world.engine().service<Input>();
+    input.injectTouch(0, thumb.x, thumb.y, TouchPhase::Began);
+    const float start = ninja->transform().position().x;
+    world.run(1.0f);
+    EXPECT_TRUE(ninja->Btn_Right_bool);
+    EXPECT_FALSE(ninja->Btn_Left_bool);
+    EXPECT_GT(ninja->transform().position().x - start, 8.0f) << "a second of running";
+    input.injectTouch(0, thumb.x, thumb.y, TouchPhase::Ended);
+    world.step(2);
+    EXPECT_FALSE(ninja->Btn_Right_bool);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ def build():
     m = Map(130, 12, world="truc", currentLevel="Dojo", nextLevel="Select")
     m.point(-8, 2, "NinjaStart")  # walks in while the level fades in
     # Start: flat ground, and a low ceiling above part of it to bump the head on.
-    m.rect(-12, 0, 30, 2)
+    m.rect(-14, 0, 30, 2)
+    m.rect(-14, 0, -12, 12)  # the world's edges
+    m.rect(140, 0, 142, 12)
     m.rect(18, 5.6, 24, 6.6)
     # Things to try the abilities on: a checkpoint, a jar and a barrel to break,
     # a shield charm to pick up, and stakes that kill.

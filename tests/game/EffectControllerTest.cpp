@@ -29,7 +29,7 @@ protected:
     TestWorld world;
     EffectController& fx = *spawn(world, "Effects").getComponent<EffectController>();
 
-    const std::string& playing(engine::AudioSource* s) { return s->clip().name(); }
+    std::string playing(engine::AudioSource* s) { return s->clip().name(); }
 };
 
 TEST_F(EffectControllerTest, TemplateIsTaggedAndFullyWired) {
@@ -72,24 +72,22 @@ TEST_F(EffectControllerTest, EachEffectRestartsItsEmitterAtThePoint) {
 }
 
 TEST_F(EffectControllerTest, CritSilencesBloodSoundsForATenthOfASecond) {
-    const struct {
-        void (EffectController::*op)(glm::vec2);
-        const char* bloodPrefix;
-    } cases[] = {{&EffectController::ToeMau, "fx_blood_"}, {&EffectController::ToeMauXanh, "fx_green_blood_"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.bloodPrefix);
+    for (const bool green : {false, true}) {
+        const std::string bloodPrefix = green ? "fx_green_blood_" : "fx_blood_";
+        SCOPED_TRACE(bloodPrefix);
+        auto bleed = [&] { green ? fx.ToeMauXanh({1, 1}) : fx.ToeMau({1, 1}); };
         fx.Crit();
         EXPECT_TRUE(startsWith(playing(fx.AudioS), "fx_crit_"));
         EXPECT_TRUE(fx.AudioS->isPlaying());
 
         world.step(3);  // 0.06 s: still silenced, but the blood still shows
-        (fx.*c.op)({1, 1});
+        bleed();
         EXPECT_TRUE(startsWith(playing(fx.AudioS), "fx_crit_"));
         EXPECT_TRUE(fx.MauFiteu->isPlaying() || fx.MauXanh->isPlaying());
 
         world.step(3);  // 0.12 s after the critical hit
-        (fx.*c.op)({1, 1});
-        EXPECT_TRUE(startsWith(playing(fx.AudioS), c.bloodPrefix));
+        bleed();
+        EXPECT_TRUE(startsWith(playing(fx.AudioS), bloodPrefix));
         world.step(1);
     }
 }

@@ -6,19 +6,12 @@
 
 namespace game {
 
-namespace {
-MainEventsLog* findController(engine::Scene& scene) {
-    engine::Object* o = scene.findWithTag("MainEventLog");
-    return o ? o->getComponent<MainEventsLog>() : nullptr;
-}
-}  // namespace
-
-void Finish::start() { mainEventLogScript = findController(scene()); }
+void Finish::start() { mainEventLogScript = MainEventsLog::inScene(scene()); }
 
 void Finish::onCollisionEnter(const engine::Collision& collision) {
     if (!collision.otherObject || !collision.otherObject->compareTag("Player") || tg) return;
     tg = true;
-    if (!mainEventLogScript) mainEventLogScript = findController(scene());
+    if (!mainEventLogScript) mainEventLogScript = MainEventsLog::inScene(scene());
     if (mainEventLogScript) mainEventLogScript->Finish(0);
 }
 

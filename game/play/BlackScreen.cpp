@@ -5,25 +5,16 @@
 
 namespace game {
 
-namespace {
-
-MainEventsLog* controller(engine::Scene& scene) {
-    engine::Object* o = scene.findWithTag("MainEventLog");
-    return o ? o->getComponent<MainEventsLog>() : nullptr;
-}
-
-}  // namespace
-
 void BlackScreen::describe(engine::ClassBuilder<BlackScreen>& b) {
     b.operation("okmen", &BlackScreen::okmen).operation("okmenlv1", &BlackScreen::okmenlv1);
 }
 
 void BlackScreen::okmen() {
-    if (auto* c = controller(scene())) c->FadeInDone();
+    if (auto* c = MainEventsLog::inScene(scene())) c->FadeInDone();
 }
 
 void BlackScreen::okmenlv1(int i) {
-    if (auto* c = controller(scene())) c->FadeInDonelv1(i);
+    if (auto* c = MainEventsLog::inScene(scene())) c->FadeInDonelv1(i);
 }
 
 }  // namespace game

@@ -183,6 +183,11 @@ void MainEventsLog::describe(engine::ClassBuilder<MainEventsLog>& b) {
         .operation("NextLevel", &M::NextLevel);
 }
 
+MainEventsLog* MainEventsLog::inScene(engine::Scene& scene) {
+    engine::Object* o = scene.findWithTag("MainEventLog");
+    return o ? o->getComponent<MainEventsLog>() : nullptr;
+}
+
 // ---- Set-up ----------------------------------------------------------------------
 
 int MainEventsLog::savedInt(const std::string& key, int fallback) {

@@ -153,6 +153,8 @@ public:
     engine::AudioSource* AudioSource_Click = nullptr;
 
     static void describe(engine::ClassBuilder<MainEventsLog>& b);
+    // The level's controller, found by its tag; null outside a level.
+    static MainEventsLog* inScene(engine::Scene& scene);
     void awake() override;
     void start() override;
     void update() override;

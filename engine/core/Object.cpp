@@ -57,7 +57,9 @@ void Object::refreshActivity(bool notify) {
         activeInHierarchy_ = now;
         if (notify) applyActivity(now);
     }
-    for (Transform* child : transform_.children()) child->object().refreshActivity(notify);
+    // A hook run by the change (a contact ending) may re-parent a child: walk a copy.
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) child->object().refreshActivity(notify);
 }
 
 void Object::applyActivity(bool nowActive) {

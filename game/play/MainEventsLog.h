@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "game/play/LevelHooks.h"
 #include <array>
 #include <glm/vec3.hpp>
 #include <string>
@@ -26,7 +27,7 @@ class NinjaMovementScript;
 // counters and lives, drives the HUD, the cooldown displays, the voices and the
 // music, pause and settings; it books deaths, offers the revival, saves the result
 // at the finish and leaves the level.
-class MainEventsLog : public engine::Behaviour {
+class MainEventsLog : public engine::Behaviour, public LevelPlayHooks {
 public:
     // What each saved skill level (0-7) gives.
     static constexpr std::array<float, 8> kDashCoolDown{16, 15, 14, 13, 12, 11, 10, 9};   // "DashLevel"
@@ -62,9 +63,9 @@ public:
     bool hoisinhchua = false;
     int kieucong = 0;
 
-    // Numbers derived from the saved skill levels (level 0 until the tables are read).
+    // Numbers derived from the saved skill levels (level 0 until the tables are
+    // read); `crit` is among them, declared with the calls enemies make.
     float dashCoolDown = 16.0f;
-    int crit = 6;
     int Life = 3;
     float timeBV = 8.0f;
     float transCoolDown = 12.0f;
@@ -182,22 +183,22 @@ public:
     void UpdateValue3(float v);
     void UpdateValue4(float v);
     void BienHinh(bool xuoi);
-    void CritHUD(glm::vec3 p);
+    void CritHUD(glm::vec3 p) override;
 
     // Voices and event sounds.
     void playerJump();
     void playerDashOk(int enemynumber);
     void Step();
     void TingTing();
-    void EnemyDeath();
-    void EnemyXienKK();
-    void EnemyXienKG();
-    void EnemyChem();
-    void EnemyChemK();
-    void EnemiesGoBack1();
-    void SetGiat(glm::vec3 p);
-    void playerDinhBayGau();
-    void playerDinhBayLong();
+    void EnemyDeath() override;
+    void EnemyXienKK() override;
+    void EnemyXienKG() override;
+    void EnemyChem() override;
+    void EnemyChemK() override;
+    void EnemiesGoBack1() override;
+    void SetGiat(glm::vec3 p) override;
+    void playerDinhBayGau() override;
+    void playerDinhBayLong() override;
 
     // Pause, settings, controls.
     void Pause();
@@ -205,8 +206,8 @@ public:
     void Setting();
     void AudioChange();
     void MusicOnOff();
-    void RemoveControl();
-    void GetControl();
+    void RemoveControl() override;
+    void GetControl() override;
     void disableMove();
 
     // The fade in from black at level start.

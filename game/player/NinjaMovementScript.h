@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/LayerMask.h"
 #include "engine/data/Template.h"
+#include "game/play/LevelHooks.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <string>
@@ -27,13 +28,12 @@ class XacChetChay;
 // on, with the contact bookkeeping that repairs lost contact reports. Movement
 // is physics-based: velocity is set at a few moments, forces and torques do the
 // rest, and the order of the steps inside each physics step matters.
-class NinjaMovementScript : public engine::Behaviour {
+class NinjaMovementScript : public engine::Behaviour, public NinjaHooks {
 public:
     // Designer-set values (the template's data says what each is tuned for).
     float PlayerSpeed = 0;
     float PlayerSpeedtg = 0;
     float PlayerSpeedTrans = 0;
-    bool MaxSkillDash = false;
     float maxVelocity = 0;
     float dashSpeed = 0;
     float JumpForce = 0;
@@ -53,7 +53,6 @@ public:
     float timeBV = 0;
     float timeTrans = 0;
     float gravityScalef = 1;
-    bool BVed = false;
     float tgbv = 0;
     float tgtrans = 0;
     engine::Transform* camTarget = nullptr;
@@ -62,10 +61,8 @@ public:
     glm::vec3 camTargetStartIventPos{0};
     bool canFi = true;
     int dashOk = 0;
-    bool dashing = false;
     float timeCheckingAdd = 0;
     bool DoubleJump = true;
-    bool isDieing = false;
     MainEventsLog* MainEventsLog_script = nullptr;
     bool DJ_available = false;
     float JumpForceCount = 0;
@@ -74,7 +71,6 @@ public:
     std::vector<engine::Ref<engine::Object>> WalledToObjectsList;
     float walljump_count = 0;
     bool WallTouch = false;
-    bool PlayerLooksRight = true;
     bool NoNeedForSafeJump_bool = false;
     int JustPressedSpace = 0;
     int FixStateTimer = 0;
@@ -85,8 +81,6 @@ public:
     engine::Template NinjaPlatformRoot_PREFAB;
     class NinjaPlatformRoot* NinjaPlatformRoot = nullptr;
     engine::Object* NinjaVisualRoot = nullptr;
-    glm::vec3 ActiveCheckpoint{0};
-    bool Btn_Left_bool = false, Btn_Right_bool = false;
     bool Btn_Jump_bool = false;
     bool Freezz = false;
     bool Checking = false;
@@ -111,13 +105,13 @@ public:
     CameraFollowTarget* cameraScript = nullptr;
     float timeToDash = 0;
     float timeToTrans = 0;
-    bool isTransing = false;
     int j2 = 2;
     engine::ParticleEmitter* CheckParticle = nullptr;
     engine::AudioSource* checkAudio = nullptr;
     engine::Template checkParticleInstance;
 
     static void describe(engine::ClassBuilder<NinjaMovementScript>& b);
+    engine::Object& ninjaObject() override { return object(); }
 
     // Input operations, bound to the touch controls and the keyboard.
     void Button_Left_press();
@@ -137,16 +131,16 @@ public:
     void FootStep();
 
     // Deaths, each behind its guard.
-    void NinjaBiDinhDoc();
-    void NinjaBiMuoiDot();
-    void NinjaBiSetGiat();
-    void NinjaBiChay();
-    void Exp();
-    void NinjaBiXien();
-    void NinjaBiBan();
-    void NinjaBiTrapDam();
+    void NinjaBiDinhDoc() override;
+    void NinjaBiMuoiDot() override;
+    void NinjaBiSetGiat() override;
+    void NinjaBiChay() override;
+    void Exp() override;
+    void NinjaBiXien() override;
+    void NinjaBiBan() override;
+    void NinjaBiTrapDam() override;
     void NinjaDiesKillZone();
-    void NinjaDies();
+    void NinjaDies() override;
     // The death sequence and the way back.
     void iDie(const std::string& kind);
     void BackToCP();
@@ -159,7 +153,7 @@ public:
     void EnterCheckPointCash(glm::vec3 p);
     void Button_Check_press();
     void Button_Check_release();
-    void TrapHold(float holdTime);
+    void TrapHold(float holdTime) override;
     void CongFinish(engine::Object* target);
     void CongBai1(engine::Object* target);
     void CongPortal(engine::Object* target);
@@ -172,9 +166,9 @@ public:
     void AnScroll(glm::vec2 p);
 
     // Kill reports from enemies.
-    void NinjaKilledEnemy(glm::vec2 p);
-    void NinjaKilledEnemyNoRw(glm::vec2 p);
-    void CritEnemy();
+    void NinjaKilledEnemy(glm::vec2 p) override;
+    void NinjaKilledEnemyNoRw(glm::vec2 p) override;
+    void CritEnemy() override;
 
     // The 2-vector v turned counter-clockwise by `angle` radians.
     static glm::vec2 RotateThisVector(glm::vec2 v, float angle);

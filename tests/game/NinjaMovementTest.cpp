@@ -95,8 +95,9 @@ TEST_F(NinjaMovementTest, RunningOffAnEdgeLeavesAGroundJumpAndADoubleJump) {
 TEST_F(NinjaMovementTest, JumpPressesAreIgnoredWhileHeldCheckingOrDashing) {
     flatGround();
     world.run(0.5f);
-    for (bool NinjaMovementScript::*flag : {&NinjaMovementScript::Freezz, &NinjaMovementScript::Checking,
-                                           &NinjaMovementScript::dashing}) {
+    using Flag = bool NinjaMovementScript::*;
+    for (Flag flag : std::initializer_list<Flag>{&NinjaMovementScript::Freezz, &NinjaMovementScript::Checking,
+                                                 &NinjaMovementScript::dashing}) {
         ninja->*flag = true;
         ninja->Btn_Jump_bool = false;
         const glm::vec2 v = body->velocity();

@@ -1,0 +1,16 @@
+#include "game/play/LevelHooks.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "game/play/MainEventsLog.h"
+#include "game/player/NinjaMovementScript.h"
+
+namespace game {
+
+NinjaHooks* findNinja(engine::Scene& scene) {
+    engine::Object* o = scene.findWithTag("Player");
+    return o ? o->getComponent<NinjaMovementScript>() : nullptr;
+}
+
+LevelPlayHooks* findLevelPlay(engine::Scene& scene) { return MainEventsLog::inScene(scene); }
+
+}  // namespace game

@@ -10,6 +10,7 @@
 #include "game/level/MovingPlatform.h"
 #include "game/level/TerrainArt.h"
 #include "game/level/ThungGo.h"
+#include "game/level/TrapClasses.h"
 #include "game/level/TriggerActive.h"
 #include "game/meta/ChatStory.h"
 #include "game/meta/CotTruyen.h"
@@ -65,6 +66,7 @@ void registerGameClasses(engine::ClassRegistry& registry) {
     registry.add<HPFly>("HPFly");
     registry.add<MovingPlatform>("MovingPlatform");
     registry.add<TerrainArt>("TerrainArt");
+    registerTrapClasses(registry);
 
     // Level play.
     registry.add<MainEventsLog>("MainEventsLog");

@@ -5,7 +5,9 @@
 namespace game {
 
 void MovingPlatform::describe(engine::ClassBuilder<MovingPlatform>& b) {
-    b.field("MovePosition", &MovingPlatform::MovePosition).field("speed", &MovingPlatform::speed);
+    b.field("MovePosition", &MovingPlatform::MovePosition)
+        .field("speed", &MovingPlatform::speed)
+        .field("OnTheMove", &MovingPlatform::OnTheMove);
 }
 
 void MovingPlatform::start() {

@@ -391,6 +391,54 @@ def platforms():
         shaped(sp, d, c, det)
 
 
+def trap_plate():
+    """The slotted plate the spring spikes hide under: its red slits say where they come up."""
+    sp = Sprite("objects/trap_plate", 180, 26, BOTTOM)
+    sp.add(path(rrect(3, 6, 174, 17, 4), fill=STEEL_DARK, **ol()))
+    sp.add(path(poly([(8, 10), (172, 10)], closed=False), stroke=STEEL, stroke_width=2.5))
+    for i in range(7):
+        x = 14 + i * 23
+        sp.add(path(rrect(x, 13, 14, 5, 2), fill="#2a1a1c"), path(rrect(x + 3, 14, 8, 3, 1.5), fill=HAZARD))
+
+
+def warn_glow():
+    """A soft warm glow drawn over a trap's deadly part while it winds up."""
+    sp = Sprite("objects/warn_glow", 120, 120)
+    sp.add(path(ell(60, 60, 58, 58), fill=sp.rad([(0, "#ffffff", 0.95), (30, HAZARD_LIGHT, 0.8), (65, HAZARD, 0.35),
+                                                    (100, HAZARD, 0.0)])))
+    sp = Sprite("objects/warn_glow_electric", 120, 120)
+    sp.add(path(ell(60, 60, 58, 58), fill=sp.rad([(0, "#ffffff", 0.95), (35, ELECTRIC, 0.75), (70, "#7ab8ff", 0.3),
+                                                    (100, "#7ab8ff", 0.0)])))
+
+
+def flame_jet():
+    """A tongue of fire from a nozzle, pointing up; the lethal part of a flame jet."""
+    sp = Sprite("objects/flame_jet", 90, 260, BOTTOM)
+    sp.add(path(ell(45, 120, 44, 130), fill=sp.rad([(0, HAZARD_LIGHT, 0.6), (100, HAZARD, 0.0)])))
+    outer = smooth([(45, 258), (30, 200), (14, 130), (20, 60), (30, 14), (45, 2), (60, 14), (70, 60), (76, 130),
+                    (60, 200)], t=0.8)
+    sp.add(path(outer, fill=sp.lin([(0, "#ffe27a"), (35, HAZARD_LIGHT), (100, HAZARD)], 0, 100, 0, 0), **ol(2.6)))
+    inner = smooth([(45, 200), (36, 140), (32, 70), (38, 24), (45, 14), (52, 24), (58, 70), (54, 140)], t=0.8)
+    sp.add(path(inner, fill="#fff6c8", opacity=0.9))
+
+
+def cage_spearman():
+    """The guard waiting in a cage: a squat soldier with a red-tipped spear held back."""
+    sp = Sprite("objects/cage_spearman", 90, 130, BOTTOM)
+    armour, armour_dk = "#5d6b7a", "#3e4854"
+    for x in (30, 52):  # legs
+        sp.add(path(rrect(x, 92, 12, 36, 4), fill=armour_dk, **ol(2.4)))
+    shaped(sp, rrect(22, 48, 46, 50, 10), armour, [path(box(24, 70, 42, 6), fill=WOOD_DARK)])
+    sp.add(circle(45, 34, 17, fill="#e0b48a", **ol()))
+    sp.add(path(smooth([(24, 34), (28, 14), (45, 6), (62, 14), (66, 34), (45, 28)], t=0.7), fill="#8b3a2a", **ol()))
+    sp.add(path(rrect(36, 34, 20, 4, 2), fill=INK))
+    sp.add(path(rrect(58, 60, 22, 11, 5), fill=armour, **ol(2.2)))  # arm along the spear
+    sp = Sprite("objects/cage_spear", 160, 20, (0.3, 0.5))
+    sp.add(path(rrect(0, 7, 130, 6, 3), fill=WOOD, **ol(2.2)))
+    sp.add(path(poly([(126, 2), (160, 10), (126, 18)]), fill=STEEL_LIGHT, **ol(2.4)),
+           path(poly([(140, 6), (160, 10), (140, 14)]), fill=HAZARD))
+
+
 def build():
     checkpoint(False)
     checkpoint(True)
@@ -416,3 +464,7 @@ def build():
     rock()
     sign()
     platforms()
+    trap_plate()
+    warn_glow()
+    flame_jet()
+    cage_spearman()

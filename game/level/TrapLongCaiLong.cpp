@@ -1,0 +1,15 @@
+#include "game/level/TrapLongCaiLong.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "game/player/EffectController.h"
+
+namespace game {
+
+void TrapLongCaiLong::onCollisionEnter(const engine::Collision&) {
+    if (sended) return;
+    sended = true;
+    if (engine::Object* fx = scene().findWithTag("Effect"))
+        if (auto* effects = fx->getComponent<EffectController>()) effects->LongRoi();
+}
+
+}  // namespace game

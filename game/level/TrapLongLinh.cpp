@@ -1,0 +1,40 @@
+#include "game/level/TrapLongLinh.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "game/play/LevelHooks.h"
+#include "game/player/EffectController.h"
+
+namespace game {
+
+namespace {
+constexpr float kLaughDelay = 0.3f;
+
+EffectController* effects(engine::Scene& scene) {
+    engine::Object* fx = scene.findWithTag("Effect");
+    return fx ? fx->getComponent<EffectController>() : nullptr;
+}
+}  // namespace
+
+void TrapLongLinh::describe(engine::ClassBuilder<TrapLongLinh>& b) {
+    b.field("dauGiao", &TrapLongLinh::dauGiao).operation("Hehe", &TrapLongLinh::Hehe).operation("Xien", &TrapLongLinh::Xien);
+}
+
+void TrapLongLinh::start() {
+    playerScript = findNinja(scene());
+    invoke("Hehe", kLaughDelay);
+}
+
+void TrapLongLinh::Hehe() {
+    if (auto* fx = effects(scene())) fx->DamBayLong();
+}
+
+void TrapLongLinh::Xien() {
+    if (auto* fx = effects(scene()))
+        fx->ToeMau(glm::vec2(dauGiao ? dauGiao->position() : transform().position()));
+    // The ninja may have been replaced since set-up: look it up again.
+    if (!scene().findWithTag("Player")) return;
+    playerScript = findNinja(scene());
+    if (playerScript) playerScript->NinjaBiXien();
+}
+
+}  // namespace game

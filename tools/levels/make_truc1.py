@@ -29,8 +29,9 @@ def arc(x0, x1, y, rise, count):
 
 
 def pit(m, x0, x1):
-    """A gap's floor: bamboo stakes along the bottom of the screen, deadly to touch."""
-    m.rect(x0, -2, x1, 0.35, "KillZone", layer="Objects")
+    """A gap's floor: a dark pit of bamboo stakes whose tips stand well above
+    the bottom of the screen, deadly from just under the tips."""
+    m.rect(x0, -2, x1, 1.0, "KillZone", layer="Objects")
     x = x0 + 1
     while x <= x1 - 0.9:
         m.point(x, 0, "SpikeRow", layer="Objects")

@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/data/DataError.h"
 #include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -12,6 +14,9 @@ using nlohmann::json;
 namespace {
 // Map properties that are not the level controller's own fields.
 constexpr const char* kWorldProperty = "world";
+// The world x range the view may show; the map's own width when not set.
+constexpr const char* kViewLeftProperty = "viewLeft";
+constexpr const char* kViewRightProperty = "viewRight";
 constexpr int kTerrainLayerNumber = 9;
 constexpr int kBackgroundLayers = 6;
 constexpr float kBackgroundWidth = 24.0f;
@@ -20,6 +25,14 @@ json vec(glm::vec2 v) { return json::array({v.x, v.y}); }
 
 [[noreturn]] void refuse(const TiledMap& map, const TiledMap::MapObject& o, const std::string& problem) {
     throw engine::DataError(fmt::format("{}: object {} '{}': {}", map.file, o.id, o.name.empty() ? o.type : o.name, problem));
+}
+
+float viewBound(const TiledMap& map, const char* property, float fallback) {
+    if (!map.properties.contains(property)) return fallback;
+    const json& value = map.properties[property];
+    if (!value.is_number())
+        throw engine::DataError(fmt::format("{}: map property '{}': expected a number of world units", map.file, property));
+    return value.get<float>();
 }
 }  // namespace
 
@@ -60,16 +73,23 @@ json LevelLoader::sceneDocument(const TiledMap& map, const std::string& levelNam
     std::string world = "truc";
     for (auto& [key, value] : map.properties.items()) {
         if (key == kWorldProperty) world = value.get<std::string>();
-        else overrides["MainEventLog:MainEventsLog." + key] = value;
+        else if (key != kViewLeftProperty && key != kViewRightProperty) overrides["MainEventLog:MainEventsLog." + key] = value;
     }
     if (!map.properties.contains("currentLevel")) overrides["MainEventLog:MainEventsLog.currentLevel"] = levelName;
     json roots = json::array();
     for (int i = 0; i < kBackgroundLayers; ++i) roots.push_back(fmt::format("Background{}", i));
     overrides["Camera:CameraFollowTarget.BackgroundROOTS"] = roots;
+    const float viewLeft = viewBound(map, kViewLeftProperty, 0.0f);
+    const float viewRight = viewBound(map, kViewRightProperty, map.size.x);
+    if (viewLeft >= viewRight)
+        throw engine::DataError(fmt::format("{}: map properties '{}' and '{}': the left edge {} is not left of the right edge {}",
+                                            map.file, kViewLeftProperty, kViewRightProperty, viewLeft, viewRight));
+    overrides["Camera:CameraFollowTarget.viewLeft"] = viewLeft;
+    overrides["Camera:CameraFollowTarget.viewRight"] = viewRight;
     common["overrides"] = overrides;
     objects.push_back(common);
 
-    for (json& b : backgroundRoots(map, world)) objects.push_back(b);
+    for (json& b : backgroundRoots(world, viewLeft, viewRight)) objects.push_back(b);
     for (auto& o : map.objects) {
         if (o.type == "NinjaStart") continue;
         objects.push_back(o.layer == kTerrainLayer ? terrainObject(map, o) : instanceObject(map, o));
@@ -77,16 +97,20 @@ json LevelLoader::sceneDocument(const TiledMap& map, const std::string& levelNam
     return {{"objects", objects}};
 }
 
-json LevelLoader::backgroundRoots(const TiledMap& map, const std::string& world) const {
-    // Each layer is a strip of copies long enough to cover the level at its
-    // parallax factor; the camera drags the roots along.
+json LevelLoader::backgroundRoots(const std::string& world, float viewLeft, float viewRight) const {
+    // Each layer is a strip of copies that the camera, starting at x = 0, drags
+    // along by a fraction f of its travel. Seen from the layer, the view's
+    // middle sits at (1 - f) x the camera's x: between 0 and a point inside the
+    // bounds. So a strip over the bounds and 0, with more than half the widest
+    // view to spare at each end, fills the view at every parallax factor.
     json roots = json::array();
-    const int copies = int(map.size.x / kBackgroundWidth) + 3;
+    const float from = std::min(viewLeft, 0.0f) - kBackgroundWidth;
+    const int copies = int(std::ceil((std::max(viewRight, 0.0f) + kBackgroundWidth - from) / kBackgroundWidth)) + 1;
     for (int i = 0; i < kBackgroundLayers; ++i) {
         json children = json::array();
         for (int k = 0; k < copies; ++k) {
             children.push_back({{"name", fmt::format("Tile{}", k)},
-                                {"position", json::array({-kBackgroundWidth + k * kBackgroundWidth, 6.0})},
+                                {"position", json::array({from + k * kBackgroundWidth, 6.0})},
                                 {"components", json::array({{{"class", "SpriteRenderer"},
                                                               {"sprite", fmt::format("bg/{}/layer{}", world, i)},
                                                               {"sortingLayer", -100 + i}}})}});

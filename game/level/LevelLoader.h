@@ -14,7 +14,8 @@ namespace game {
 // (controller, HUD, camera, effects, shuriken pool, ninja) configured by the
 // map's properties, the world's parallax backgrounds, the terrain shapes as
 // static colliders with their art, and every map object as an instance of the
-// template its class names. Refuses a bad map with one message naming the map
+// template its class names. The view stays within the map's width, or the
+// range its `viewLeft` and `viewRight` properties give. Refuses a bad map with one message naming the map
 // file, the object (id and name) and the property.
 class LevelLoader {
 public:
@@ -39,7 +40,7 @@ private:
     nlohmann::json terrainObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
     nlohmann::json instanceObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
     void fitBoxToRectangle(const engine::TiledMap::MapObject& o, nlohmann::json& overrides) const;
-    nlohmann::json backgroundRoots(const engine::TiledMap& map, const std::string& world) const;
+    nlohmann::json backgroundRoots(const std::string& world, float viewLeft, float viewRight) const;
     static std::string objectName(const engine::TiledMap::MapObject& o);
 
     engine::Engine& engine_;

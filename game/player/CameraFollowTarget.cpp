@@ -1,5 +1,6 @@
 #include "game/player/CameraFollowTarget.h"
 #include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 #include <algorithm>
 
 namespace game {
@@ -7,14 +8,34 @@ namespace game {
 void CameraFollowTarget::describe(engine::ClassBuilder<CameraFollowTarget>& b) {
     b.field("FollowTargetOBJ", &CameraFollowTarget::FollowTargetOBJ)
         .field("FollowSpeed", &CameraFollowTarget::FollowSpeed)
-        .field("BackgroundROOTS", &CameraFollowTarget::BackgroundROOTS);
+        .field("BackgroundROOTS", &CameraFollowTarget::BackgroundROOTS)
+        .field("viewLeft", &CameraFollowTarget::viewLeft)
+        .field("viewRight", &CameraFollowTarget::viewRight);
+}
+
+void CameraFollowTarget::start() {
+    // The first frame already keeps to the bounds.
+    moveTo(insideBounds(transform().position().x));
 }
 
 void CameraFollowTarget::fixedUpdate() {
     if (!FollowTargetOBJ) return;
-    const glm::vec3 old = transform().position();
+    const float old = transform().position().x;
     const float t = std::clamp(FollowSpeed * deltaTime(), 0.0f, 1.0f);
-    const float x = old.x + (FollowTargetOBJ->transform().position().x - old.x) * t;
+    moveTo(insideBounds(old + (FollowTargetOBJ->transform().position().x - old) * t));
+}
+
+float CameraFollowTarget::insideBounds(float x) const {
+    // The view's width follows the screen's shape, so it is asked for every time.
+    const auto* camera = object().getComponent<engine::Camera>();
+    const float half = camera ? camera->viewWidth() * 0.5f : 0.0f;
+    const float lowest = viewLeft + half, highest = viewRight - half;
+    if (lowest > highest) return (viewLeft + viewRight) * 0.5f;
+    return std::clamp(x, lowest, highest);
+}
+
+void CameraFollowTarget::moveTo(float x) {
+    const glm::vec3 old = transform().position();
     transform().setPosition({x, old.y, old.z});
 
     const glm::vec3 step = transform().position() - old;

@@ -1,6 +1,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/TiledMap.h"
 #include "game/level/LevelLoader.h"
+#include "game/player/CameraFollowTarget.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -60,6 +61,44 @@ TEST(LevelLoader, RefusesBrokenMapsNamingTheFileTheObjectAndTheProperty) {
     noStart["layers"][1]["objects"] = json::array();
     EXPECT_NE(refusal(world, noStart).find("no NinjaStart"), std::string::npos);
     EXPECT_EQ(refusal(world, mapWith(json::array())), "accepted");
+}
+
+// The view keeps within the map's width unless the map's properties give its edges.
+TEST(LevelLoader, TheCameraKeepsToTheMapsWidthOrToTheEdgesItsPropertiesGive) {
+    testing_support::TestWorld world;
+    struct Case {
+        json properties;
+        float left, right;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {json::array(), 0, 40, nullptr},
+        {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", -14}}}), -14, 40, nullptr},
+        {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", 2}},
+                      {{"name", "viewRight"}, {"type", "float"}, {"value", 30.5}}}),
+         2, 30.5f, nullptr},
+        {json::array({{{"name", "viewRight"}, {"type", "string"}, {"value", "far"}}}), 0, 0,
+         "levels/Bad.tmj: map property 'viewRight': expected a number"},
+        {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", 50}}}), 0, 0,
+         "levels/Bad.tmj: map properties 'viewLeft' and 'viewRight'"},
+    };
+    for (const Case& c : cases) {
+        json map = mapWith(json::array());
+        map["properties"] = c.properties;
+        if (c.refusal) {
+            const std::string message = refusal(world, map);
+            EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
+            continue;
+        }
+        engine::StagedObjects staged =
+            game::LevelLoader(world.engine()).build(engine::TiledMap::parse(map, "levels/Bad.tmj"), "Bad");
+        game::CameraFollowTarget* camera = nullptr;
+        for (auto& o : staged)
+            if (auto* follower = o->getComponent<game::CameraFollowTarget>()) camera = follower;
+        ASSERT_NE(camera, nullptr);
+        EXPECT_FLOAT_EQ(camera->viewLeft, c.left) << c.properties.dump();
+        EXPECT_FLOAT_EQ(camera->viewRight, c.right) << c.properties.dump();
+    }
 }
 
 }  // namespace

@@ -229,6 +229,35 @@ def spike_pit():
     sp.add(path(box(0, 6, 200, 6), fill="#2a1f2a"))
 
 
+def stake_pit():
+    """The floor of a gap, two units wide: a dark pit with sharpened stakes
+    standing up in it, the bright tips well clear of the screen's bottom edge
+    and of anything green behind, so the gap reads as deadly in every world."""
+    H = 190
+    sp = Sprite("objects/stake_pit", 200, H, (0.5, 0.0))
+    sp.add(path(box(0, 0, 200, H), fill=sp.lin([(0, "#120e18", 0.0), (14, "#120e18", 0.85), (100, "#0c0910", 1.0)])))
+    sp.add(path(box(0, 40, 200, 70), fill=sp.lin([(0, HAZARD, 0.0), (55, HAZARD, 0.28), (100, HAZARD, 0.0)])))
+
+    def stake(x, tip, w, body, shade):
+        top = H - tip
+        sp.add(path(poly([(x - w / 2, H + 2), (x - w / 2, top + 16), (x, top), (x + w / 2, top + 16), (x + w / 2, H + 2)]),
+                    fill=body, **ol(2.4)),
+               path(poly([(x + 1, top + 4), (x + w / 2 - 1, top + 16), (x + w / 2 - 1, H + 2), (x + 1, H + 2)]),
+                    fill=shade),
+               path(poly([(x - w / 2 + 2, top + 13), (x, top + 1), (x + w / 2 - 2, top + 13)]), fill=HAZARD),
+               path(poly([(x - w / 2 + 2, top + 12), (x, top + 10), (x + w / 2 - 2, top + 12)], closed=False),
+                    stroke=INK, stroke_width=2))
+        for y in range(int(top) + 40, H - 10, 38):   # bamboo nodes
+            sp.add(path(poly([(x - w / 2, y), (x + w / 2, y)], closed=False), stroke=INK, stroke_width=2.2,
+                        opacity=0.8))
+
+    r = rng(7)
+    for k in range(6):                      # the back row, dimmer and shorter
+        stake(25 + k * 30 + r.uniform(-3, 3), r.uniform(86, 104), 11, "#8f8262", "#6d6248")
+    for k in range(7):                      # the front row, pale bamboo; whole stakes only, the strip tiles
+        stake(10 + k * 30 + r.uniform(-2, 2), r.uniform(108, 132), 13, "#e3d3a0", "#b9a574")
+
+
 def poison_pool():
     sp = Sprite("objects/poison_pool", 200, 50, (0.5, 0.0))
     surf = "M0,14 " + " ".join(f"Q{x + 12.5},{8 if (x // 25) % 2 else 20} {x + 25},14" for x in range(0, 200, 25))
@@ -451,6 +480,7 @@ def build():
     cage()
     spikes()
     spike_pit()
+    stake_pit()
     poison_pool()
     poison_spout()
     electric()

@@ -42,10 +42,14 @@ def panels():
 
 
 def discs():
+    # The play controls sit over every world's scenery, from the bamboo grove's
+    # pale dusk to the lair's near-black: a light body keeps the dark icon
+    # readable on dark ground, and a thin ink ring outlines it on light ground.
     sp = Sprite("ui/button_disc", 150, 150)
-    sp.add(circle(75, 75, 72, fill="#ffffff", fill_opacity=0.32, stroke="#ffffff", stroke_width=3, stroke_opacity=0.7),
+    sp.add(circle(75, 75, 71, fill="#ffffff", fill_opacity=0.7, stroke=INK, stroke_width=4, stroke_opacity=0.55),
+           circle(75, 75, 67.5, stroke="#ffffff", stroke_width=3, stroke_opacity=0.9),
            path(smooth([(30, 52), (48, 28), (78, 18)], closed=False), stroke="#ffffff", stroke_width=5,
-                stroke_linecap="round", opacity=0.45))
+                stroke_linecap="round", opacity=0.6))
     sp = Sprite("ui/button_disc_pressed", 150, 150)
     sp.add(circle(75, 75, 72, fill="#ffffff", fill_opacity=0.62, stroke="#ffffff", stroke_width=4, stroke_opacity=0.95),
            circle(75, 75, 62, stroke=UI_GOLD_LIGHT, stroke_width=3, opacity=0.8))

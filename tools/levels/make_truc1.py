@@ -29,8 +29,9 @@ def arc(x0, x1, y, rise, count):
 
 
 def pit(m, x0, x1):
-    """A gap's floor: bamboo stakes along the bottom of the screen, deadly to touch."""
-    m.rect(x0, -2, x1, 0.35, "KillZone", layer="Objects")
+    """A gap's floor: a dark pit of bamboo stakes whose tips stand well above
+    the bottom of the screen, deadly from just under the tips."""
+    m.rect(x0, -2, x1, 1.0, "KillZone", layer="Objects")
     x = x0 + 1
     while x <= x1 - 0.9:
         m.point(x, 0, "SpikeRow", layer="Objects")
@@ -38,7 +39,7 @@ def pit(m, x0, x1):
 
 
 def build():
-    m = Map(236, 12, world="truc", currentLevel="Truc1", nextLevel="Truc2", lvBoss=False,
+    m = Map(236, 12, world="truc", viewLeft=-14.0, currentLevel="Truc1", nextLevel="Truc2", lvBoss=False,
             canCheck=True, checkCoin=300, checkDm=0,
             minCoinNho=5, maxCoinNho=11, minCoinTo=40, maxCoinTo=61, minDM=1, maxDM=3)
     m.point(-7, G, "NinjaStart")  # the ninja walks in while the level fades in

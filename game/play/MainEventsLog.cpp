@@ -10,8 +10,10 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/player/CameraFollowTarget.h"
+#include "game/player/DeviceControls.h"
 #include "game/player/HUDText.h"
 #include "game/player/NinjaMovementScript.h"
+#include "game/player/Touch_BTN_Arrows.h"
 #include <algorithm>
 
 namespace game {
@@ -25,6 +27,8 @@ void show(engine::Object* object, bool shown) {
 void show(engine::Component* component, bool shown) {
     if (component) component->object().setActive(shown);
 }
+
+bool shown(const engine::Object* object) { return object && object->activeInHierarchy(); }
 
 void setText(engine::UiText* text, const std::string& value) {
     if (text) text->setText(value);
@@ -513,6 +517,9 @@ void MainEventsLog::playerDinhBayLong() {
 void MainEventsLog::Pause() {
     click();
     time().setTimeScale(0.0f);
+    // Resume gives back the controls only if they were there: a dead ninja or a
+    // finished level gets them back at its own moment, if at all.
+    if (!shown(PauseCanvas) && !shown(SettingCanvas)) controlsBeforePause_ = shown(PlayCanvas);
     RemoveControl();
     show(PauseCanvas, true);
     show(SettingCanvas, false);
@@ -526,7 +533,7 @@ void MainEventsLog::Setting() {
 
 void MainEventsLog::Resume() {
     time().setTimeScale(1.0f);
-    GetControl();
+    if (controlsBeforePause_) GetControl();
     click();
     show(PauseCanvas, false);
     show(SettingCanvas, false);
@@ -581,6 +588,7 @@ void MainEventsLog::FadeInDone() {
     show(BlackScene, false);
     disableMove();
     GetControl();
+    takeHeldDirections();
     if (cameraScript) cameraScript->FollowSpeed += 2.0f;
     // A death before the first checkpoint returns the ninja to where the level began.
     if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
@@ -594,7 +602,15 @@ void MainEventsLog::FadeInDonelv1(int i) {
     show(BlackScene, false);
     disableMove();
     GetControl();
+    takeHeldDirections();
     if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
+}
+
+void MainEventsLog::takeHeldDirections() {
+    // A direction held while the level faded in counts from the hand-over, from
+    // the keyboard, a controller or a thumb already on the pad alike.
+    for (DeviceControls* device : scene().findComponents<DeviceControls>()) device->takeHeldDirections();
+    for (Touch_BTN_Arrows* pad : scene().findComponents<Touch_BTN_Arrows>()) pad->takeHeldTouch();
 }
 
 // ---- Death and revival -----------------------------------------------------------

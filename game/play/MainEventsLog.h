@@ -263,9 +263,11 @@ private:
 
     void loadScene(int buildIndex);
     void loadScene(const std::string& name);
+    void takeHeldDirections();
 
     int runDeaths_ = 0;
     bool finished_ = false;
+    bool controlsBeforePause_ = true;  // the on-screen controls were shown when the game was paused
 };
 
 }  // namespace game

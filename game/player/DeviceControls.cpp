@@ -39,6 +39,15 @@ void DeviceControls::steer() {
     if (input.controlUp("jump")) ninja.Button_Jump_release();
 }
 
+void DeviceControls::takeHeldDirections() {
+    if (!NinjaMovScript) return;
+    auto& input = engine().service<engine::Input>();
+    const bool left = input.control("left"), right = input.control("right");
+    // Both held is no direction yet; letting go of one then runs the other way.
+    if (right && !left) NinjaMovScript->Button_Right_press();
+    if (left && !right) NinjaMovScript->Button_Left_press();
+}
+
 void DeviceControls::fadeTouchControls() {
     const auto device = engine().service<engine::Input>().lastDevice();
     const bool wanted = device == engine::InputDevice::Touch || device == engine::InputDevice::Mouse;

@@ -22,6 +22,8 @@ public:
 
     static void describe(engine::ClassBuilder<DeviceControls>& b);
     void update() override;
+    // Control handed over: a direction already held counts from now, as if just pressed.
+    void takeHeldDirections();
 
 private:
     void steer();

@@ -580,8 +580,10 @@ void NinjaMovementScript::onCollisionExit(const engine::Collision& collision) {
 
 // ---- Abilities ---------------------------------------------------------------
 
+// No ability answers while the ninja lies dead: what a press would start could
+// outlast the death and upset the next life.
 void NinjaMovementScript::Button_Fi_press() {
-    if (!canFi || dashing || Checking) return;
+    if (!canFi || dashing || Checking || isDieing) return;
     if (MainEventsLog_script) MainEventsLog_script->FiCoolDownFill(FiCoolDown);
     startRoutine(Fi());
     startRoutine(FCoolDown());
@@ -610,7 +612,7 @@ engine::Routine NinjaMovementScript::FCoolDown() {
 }
 
 void NinjaMovementScript::Button_Dash_press() {
-    if (now() < timeToDash || Checking) return;
+    if (now() < timeToDash || Checking || isDieing) return;
     timeToDash = now() + DashCoolDown;
     if (MainEventsLog_script) MainEventsLog_script->DashCoolDownFill(DashCoolDown);
     startRoutine(Dash());
@@ -658,6 +660,7 @@ void NinjaMovementScript::stepDash() {
 }
 
 void NinjaMovementScript::Button_Trans_press() {
+    if (isDieing) return;
     if (isTransing) {
         bienhinhnguoc();
     } else if (!Freezz && !Checking) {
@@ -769,8 +772,12 @@ void NinjaMovementScript::iDie(const std::string& d) {
     const glm::vec3 p = transform().position();
     leaveCorpse(d, glm::vec2(p));
     if (trainLine) trainLine->object().setActive(false);
-    // Out of view: the camera never follows vertically.
+    // Out of view: the camera never follows vertically. Parked there, out of the
+    // physics, so that it neither falls back into view nor touches anything
+    // while it waits for its rebirth or, after the last life, the revival.
     transform().setPosition(p + glm::vec3(0.0f, 70.0f, 0.0f));
+    setVelocity({0.0f, 0.0f});
+    body().setSimulated(false);
 
     if (MainEventsLog_script) MainEventsLog_script->PlayerDied(d);
     if (effectController) effectController->PlayerDie();
@@ -815,6 +822,8 @@ void NinjaMovementScript::iReborn() {
     timeToTrans = now();
     PlayerSpeed = PlayerSpeedtg;
     object().setLayer(kNinjaLayer);
+    // A disguise still on takes its display with it, as its end would.
+    if (isTransing && MainEventsLog_script) MainEventsLog_script->BienHinh(false);
     isTransing = false;
     showFigure(true);
     timeCheckingAdd = 0;
@@ -822,6 +831,7 @@ void NinjaMovementScript::iReborn() {
     invoke("getct", 1.5f);
     if (caiXac) caiXac->HideNow();
     if (MainEventsLog_script) MainEventsLog_script->ComeBackCP();
+    body().setSimulated(true);
     transform().setPosition(ActiveCheckpoint);
     if (cameraScript) cameraScript->FollowSpeed -= 3.0f;
     setVelocity({0.0f, 0.0f});
@@ -867,7 +877,7 @@ void NinjaMovementScript::EnterCheckPointCash(glm::vec3 p) {
 }
 
 void NinjaMovementScript::Button_Check_press() {
-    if (!MainEventsLog_script || !MainEventsLog_script->enoughToCheck) return;
+    if (isDieing || !MainEventsLog_script || !MainEventsLog_script->enoughToCheck) return;
     Checking = true;
     if (AnimatorController) AnimatorController->setBool("Checking", true);
     MainEventsLog_script->FiGPress(3.0f);

@@ -1,5 +1,10 @@
 #include "game/player/Touch_BTN_Arrows.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/player/CameraTouchControl.h"
 #include "game/player/NinjaMovementScript.h"
@@ -44,6 +49,7 @@ void Touch_BTN_Arrows::OnPress_IE(int touchId) {
 }
 
 void Touch_BTN_Arrows::update() {
+    if (takeHeldTouch_) pressUnderHeldTouch();
     if (!IsPressed) return;
     const float x = CameraTouchControl::DragPos[StoredTouchID].x;
     const float centre = transform().position().x;
@@ -61,6 +67,22 @@ void Touch_BTN_Arrows::update() {
         tint(ButtonLeft_EnableSprite, ColorON);
         NinjaMovScript->Button_Left_release();
         NinjaMovScript->Button_Right_press();
+    }
+}
+
+void Touch_BTN_Arrows::pressUnderHeldTouch() {
+    takeHeldTouch_ = false;
+    auto* area = object().getComponent<engine::Collider>();
+    engine::Camera* camera = engine::Camera::main(scene());
+    if (IsPressed || !area || !camera) return;
+    for (const engine::Touch& touch : engine().service<engine::Input>().touches()) {
+        if (touch.index < 0 || touch.index >= CameraTouchControl::kTouches) continue;
+        if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled) continue;
+        const glm::vec2 at = camera->screenToWorld(touch.position);
+        if (!area->overlapPoint(at)) continue;
+        CameraTouchControl::inputHitPos[touch.index] = CameraTouchControl::DragPos[touch.index] = {at, 0.0f};
+        OnPress_IE(touch.index);
+        return;
     }
 }
 

@@ -29,10 +29,15 @@ public:
     void update() override;
     void OnPress_IE(int touchId);
     void OnRelease_IE(int touchId);
+    // Control handed over: a thumb already resting on the pad (put down while it
+    // was hidden) presses it at the next frame, once the pad stands where it is drawn.
+    void takeHeldTouch() { takeHeldTouch_ = true; }
 
 private:
     bool onRightHalf(float x) const;
     void tint(engine::SpriteRenderer* sprite, engine::Color c);
+    void pressUnderHeldTouch();
+    bool takeHeldTouch_ = false;
 };
 
 }  // namespace game

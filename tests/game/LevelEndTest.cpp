@@ -6,6 +6,7 @@
 #include "game/play/FinishAnim.h"
 #include "game/play/Touch_BTN_Next.h"
 #include "game/player/NinjaMovementScript.h"
+#include "game/player/Touch_BTN_Jump.h"
 
 using game::MainEventsLog;
 using play_test::LevelTest;
@@ -220,6 +221,119 @@ TEST_F(LevelTest, ASpriteButtonActsOnlyOnTheReleaseOfItsOwnPress) {
     EXPECT_FALSE(world.engine().scenes().loadPending());
     button.OnRelease_IE(0);
     EXPECT_TRUE(world.engine().scenes().loadPending());
+}
+
+TEST_F(LevelTest, ATransformPressedWhileDeadLeavesEverySkillForTheNextLife) {
+    load();
+    script("1.50 right press\n4.60 right release\n7.00 transform press\n7.05 transform release\n"
+           "20.00 dash press\n20.05 dash release\n");
+    world.run(7.1f - level->now());
+    ASSERT_TRUE(ninja().isDieing) << "fell into the pit";
+    EXPECT_FALSE(ninja().isTransing) << "no disguise for a corpse";
+    world.run(19.9f - level->now());
+    ASSERT_FALSE(ninja().isDieing);
+    EXPECT_TRUE(shown(level->PlaySkillsCanvas));
+    EXPECT_FALSE(shown(level->Trans2CoolDown));
+    const float x = ninja().transform().position().x;
+    world.run(0.6f);
+    EXPECT_GT(ninja().transform().position().x - x, 3.0f) << "the dash at 20 s goes";
+}
+
+TEST_F(LevelTest, TheCheckButtonDoesNothingWhileTheLastLifeRunsOut) {
+    play([](engine::Store& s) { s.setInt("Coin", 5000), s.setInt("DM", 50); });
+    ASSERT_TRUE(level->enoughToCheck);
+    level->Life = 1;
+    const glm::vec3 checkpoint = ninja().ActiveCheckpoint;
+    ninja().NinjaDiesKillZone();
+    world.step();
+    ninja().Button_Check_press();  // held through the whole wait
+    world.run(ninja().timeForChecking + 1.0f);
+    EXPECT_FALSE(ninja().Checking);
+    EXPECT_FALSE(level->fiGing) << "no charge bar";
+    EXPECT_EQ(ninja().ActiveCheckpoint, checkpoint);
+    EXPECT_EQ(level->coin, 5000) << "nothing paid";
+    ninja().Button_Check_release();
+    ASSERT_TRUE(shown(level->HoiSinhCanvas));
+    level->liveVideo();
+    world.step();
+    EXPECT_NEAR(ninja().transform().position().x, checkpoint.x, 0.05f) << "revived where it last stood";
+    EXPECT_NEAR(ninja().transform().position().y, checkpoint.y, 0.5f);
+}
+
+TEST_F(LevelTest, AfterTheLastLifeTheNinjaWaitsOutOfViewUntilRevived) {
+    play();
+    level->Life = 1;
+    const float ground = ninja().transform().position().y;
+    ninja().NinjaDiesKillZone();
+    for (int i = 0; i < 20; ++i) {
+        world.run(0.5f);
+        ASSERT_GT(ninja().transform().position().y, ground + 50.0f) << "at " << level->now() << " s";
+    }
+    level->liveVideo();
+    world.run(1.0f);
+    EXPECT_NEAR(ninja().transform().position().y, ground, 0.3f);
+    EXPECT_TRUE(ninja().IsGrounded) << "standing on the ground again";
+}
+
+// From every way back into play the player ends up with working controls.
+TEST_F(LevelTest, TheControlsComeBackAfterEveryWayBackIntoPlay) {
+    struct Case {
+        const char* way;
+        std::function<void()> backIntoPlay;
+    };
+    const Case cases[] = {
+        {"a death", [&] {
+             ninja().NinjaDiesKillZone();
+             world.run(3.1f);
+         }},
+        {"a revival", [&] {
+             level->Life = 1;
+             ninja().NinjaDiesKillZone();
+             world.run(1.8f);
+             ASSERT_TRUE(shown(level->HoiSinhCanvas));
+             level->liveVideo();
+         }},
+        {"a touched checkpoint", [&] {
+             ninja().EnterCheckPoint(ninja().transform().position() + glm::vec3(2.0f, 0.5f, 0.0f));
+             ninja().NinjaDiesKillZone();
+             world.run(3.1f);
+         }},
+        {"a paid checkpoint", [&] {
+             level->coin = 1000, level->dM = 10;
+             level->CheckEnough();
+             ninja().Button_Check_press();
+             world.run(ninja().timeForChecking + 0.1f);
+             ASSERT_LT(level->coin, 1000) << "the checkpoint was paid";
+             ninja().NinjaDiesKillZone();
+             world.run(3.1f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        play();
+        c.backIntoPlay();
+        ASSERT_FALSE(ninja().isDieing);
+        EXPECT_FALSE(shown(level->PlayCanvas)) << "handed back 1.5 s after the rebirth";
+        world.run(1.6f);
+        EXPECT_TRUE(shown(level->PlayCanvas));
+        auto* jump = world.scene().findComponent<game::Touch_BTN_Jump>();
+        EXPECT_TRUE(shown(jump));
+        EXPECT_TRUE(shown(level->PlaySkillsCanvas));
+        EXPECT_FALSE(shown(level->Trans2CoolDown));
+
+        const glm::vec2 thumb = onThePad(1.0f);
+        const float x = ninja().transform().position().x;
+        input().injectTouch(0, thumb.x, thumb.y, engine::TouchPhase::Began);
+        world.run(0.5f);
+        EXPECT_GT(ninja().transform().position().x - x, 2.0f) << "the pad runs the ninja";
+        input().injectTouch(0, thumb.x, thumb.y, engine::TouchPhase::Ended);
+        world.step(2);
+        EXPECT_FALSE(ninja().Btn_Right_bool);
+        input().injectControl("dash", true);
+        world.step();
+        input().injectControl("dash", false);
+        EXPECT_TRUE(ninja().dashing) << "the dash is ready";
+    }
 }
 
 TEST(FinishAnimTest, OnlyANewHighPlaysTheCountingSound) {

@@ -324,4 +324,76 @@ TEST_F(LevelTest, KeysReachTheAbilityAndPauseButtonsOperations) {
     EXPECT_FALSE(shown(level->PauseCanvas));
 }
 
+
+TEST_F(LevelTest, ADirectionHeldThroughTheFadeInCountsFromTheHandOver) {
+    struct Case {
+        const char* device;
+        std::function<void(bool)> hold;
+        bool heldAtHandOver;
+    };
+    const Case cases[] = {
+        {"keyboard", [&](bool down) { input().injectKey("d", down); }, true},
+        {"controller", [&](bool down) { input().injectControl("right", down); }, true},
+        {"touch", [&](bool down) {
+             const glm::vec2 p = onThePad(1.0f);
+             input().injectTouch(0, p.x, p.y, down ? engine::TouchPhase::Began : engine::TouchPhase::Ended);
+         }, true},
+        {"keyboard let go before", [&](bool down) { input().injectKey("d", down); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        load();
+        world.run(0.5f);
+        c.hold(true);
+        world.step();
+        if (!c.heldAtHandOver) {
+            world.run(0.3f);
+            c.hold(false);
+        }
+        ASSERT_TRUE(runUntilHandOver());
+        const float handedOverAt = ninja().transform().position().x;
+        world.run(1.0f);
+        if (c.heldAtHandOver) {
+            EXPECT_TRUE(ninja().Btn_Right_bool) << "the held direction is taken at the hand-over";
+            EXPECT_GT(ninja().transform().position().x - handedOverAt, 3.0f) << "and the ninja runs";
+            c.hold(false);
+            world.step(2);
+            EXPECT_FALSE(ninja().Btn_Right_bool) << "letting go stops it as usual";
+        } else {
+            EXPECT_FALSE(ninja().Btn_Right_bool);
+            EXPECT_NEAR(ninja().transform().position().x, handedOverAt, 0.5f) << "nothing held, nothing taken";
+        }
+    }
+}
+
+TEST_F(LevelTest, TheFirstLevelsIntroHandsOverTheHeldDirectionToo) {
+    load();
+    input().injectKey("a", true);
+    world.step();
+    level->FadeInDonelv1(1);
+    EXPECT_TRUE(ninja().Btn_Left_bool);
+    EXPECT_FALSE(ninja().Btn_Right_bool);
+}
+
+TEST_F(LevelTest, PauseAndResumeGiveBackOnlyWhatWasShownBeforeThePause) {
+    play();
+    ninja().NinjaDiesKillZone();
+    world.run(0.5f);
+    ASSERT_FALSE(shown(level->PlayCanvas));
+    level->Pause();
+    level->Resume();
+    EXPECT_FALSE(shown(level->PlayCanvas)) << "the ninja is still dead";
+    world.run(2.6f);  // reborn at 3 s, controls back 1.5 s later
+    ASSERT_FALSE(ninja().isDieing);
+    level->Pause();
+    level->Setting();
+    level->Resume();
+    EXPECT_FALSE(shown(level->PlayCanvas)) << "not yet handed back after the rebirth";
+    world.run(1.6f);
+    EXPECT_TRUE(shown(level->PlayCanvas));
+    level->Pause();
+    level->Resume();
+    EXPECT_TRUE(shown(level->PlayCanvas)) << "in play, the controls come back";
+}
+
 }  // namespace

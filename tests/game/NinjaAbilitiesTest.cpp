@@ -2,6 +2,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UiImage.h"
 #include "game/GameScenes.h"
 #include "game/play/MainEventsLog.h"
 #include "game/player/FiTieu.h"
@@ -9,6 +10,7 @@
 #include "game/player/FiTieuPool.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/TestWorld.h"
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -275,6 +277,116 @@ TEST_F(NinjaAbilitiesTest, LettingGoOfTheCheckButtonEarlySetsNoCheckpointAndCost
     EXPECT_FALSE(ninja->Checking) << "completed";
     EXPECT_NE(ninja->ActiveCheckpoint, before) << "a checkpoint where the ninja knelt";
     EXPECT_EQ(controller->coin, coins - controller->checkCoin) << "and its price paid";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NinjaAbilitiesTest, AbilityPressesWhileDyingDoNothing) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    controller->coin = 5000, controller->dM = 50;
+    controller->CheckEnough();
+    ninja->NinjaDiesKillZone();
+    world.step();
+    const int flyingBefore = flying();
+    ninja->Button_Fi_press();
+    ninja->Button_Dash_press();
+    ninja->Button_Trans_press();
+    ninja->Button_Check_press();
+    EXPECT_EQ(flying(), flyingBefore) << "no shuriken";
+    EXPECT_TRUE(ninja->canFi);
+    EXPECT_FALSE(ninja->dashing);
+    EXPECT_LE(ninja->timeToDash, ninja->now()) << "no dash cooldown started";
+    EXPECT_FALSE(ninja->isTransing);
+    EXPECT_FALSE(ninja->Checking);
+    EXPECT_FALSE(controller->fiGing);
+    EXPECT_FALSE(controller->isFiFill || controller->isDashFill || controller->isTrans2Fill);
+}
+
+// A disguise still on when the ninja is reborn (begun while it lay dead) ends
+// with the rebirth, display and all, and every ability is ready as after any death.
+TEST_F(NinjaAbilitiesTest, TheRebirthEndsADisguiseStillOnAndReadiesEveryAbility) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    ninja->NinjaDiesKillZone();
+    world.run(0.5f);
+    ninja->bienhinhxuoi();
+    ASSERT_TRUE(ninja->isTransing);
+    world.run(2.6f);
+    ASSERT_FALSE(ninja->isDieing);
+    EXPECT_FALSE(ninja->isTransing);
+    EXPECT_EQ(ninja->object().layer(), NinjaMovementScript::kNinjaLayer);
+    EXPECT_TRUE(controller->PlaySkillsCanvas->activeInHierarchy()) << "the skill buttons are back";
+    EXPECT_FALSE(controller->Trans2CoolDown->object().activeInHierarchy()) << "the disguise timer is gone";
+    EXPECT_LE(ninja->timeToDash, ninja->now());
+    EXPECT_LE(ninja->timeToTrans, ninja->now());
+    ninja->Button_Trans_press();
+    EXPECT_TRUE(ninja->isTransing) << "the disguise is ready again";
+}
+
+TEST_F(NinjaAbilitiesTest, TheLatestCheckpointWinsWhetherTouchedOrPaid) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    controller->coin = 5000, controller->dM = 50;
+    controller->CheckEnough();
+    auto buyHere = [&] {
+        ninja->Button_Check_press();
+        world.run(ninja->timeForChecking + 0.1f);
+        EXPECT_FALSE(ninja->Checking) << "bought";
+        return ninja->transform().position();
+    };
+    auto respawnNear = [&](glm::vec3 p) { return glm::distance(ninja->ActiveCheckpoint, p) < 0.05f; };
+    const glm::vec3 paid = buyHere();
+    EXPECT_TRUE(respawnNear(paid));
+    const glm::vec3 touched{8.0f, 2.5f, 0.0f};
+    ninja->EnterCheckPoint(touched);
+    EXPECT_EQ(ninja->ActiveCheckpoint, touched) << "a touched checkpoint after a paid one";
+    ninja->transform().setPosition({4.0f, 2.5f, 0.0f});
+    world.run(0.5f);
+    const glm::vec3 paidAgain = buyHere();
+    EXPECT_TRUE(respawnNear(paidAgain)) << "a paid checkpoint after a touched one";
+    EXPECT_GT(glm::distance(paidAgain, touched), 1.0f);
+
+    ninja->NinjaDiesKillZone();
+    world.run(3.1f);
+    EXPECT_NEAR(ninja->transform().position().x, paidAgain.x, 0.05f) << "the respawn is the latest";
+}
+
+TEST_F(NinjaAbilitiesTest, AboutOneKillInThreeDropsADiamondAndAPlainKillReportNone) {
+    constexpr int kSeeds = 600;
+    const auto diamonds = [&] { return world.scene().findAllWithTag("DM").size(); };
+    const glm::vec2 farAway{200.0f, 50.0f};  // out of the ninja's reach
+    const std::size_t before = diamonds();
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        world.engine().random().seed(std::uint64_t(seed));
+        ninja->NinjaKilledEnemyNoRw(farAway);
+    }
+    EXPECT_EQ(diamonds(), before) << "NinjaKilledEnemyNoRw never drops one";
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        world.engine().random().seed(std::uint64_t(seed));
+        ninja->NinjaKilledEnemy(farAway);
+    }
+    const double share = double(diamonds() - before) / kSeeds;
+    EXPECT_NEAR(share, 33.0 / 99.0, 0.06) << "a diamond from " << share * 100 << " % of the kills";
+    EXPECT_EQ(ninja->dashOk, 2 * kSeeds) << "every report counts a kill";
+}
+
+TEST_F(NinjaAbilitiesTest, ATrapHoldsTheNinjaForExactlyItsTime) {
+    auto* controller = world.scene().findComponent<game::MainEventsLog>();
+    struct Case {
+        float seconds;
+        const std::vector<AudioClip>* voices;
+    };
+    for (Case c : {Case{3.0f, &controller->AudioClip_DinhBayGau}, Case{3.5f, &controller->AudioClip_DinhBayLong}}) {
+        SCOPED_TRACE(std::to_string(c.seconds) + " s");
+        ninja->TrapHold(c.seconds);
+        EXPECT_TRUE(ninja->Freezz);
+        const AudioClip& voice = controller->AudioSource_DashOk->clip();
+        EXPECT_NE(std::find(c.voices->begin(), c.voices->end(), voice), c.voices->end());
+        world.run(c.seconds - 0.04f);
+        EXPECT_TRUE(ninja->Freezz) << "still held a step before the end";
+        world.step(2);
+        EXPECT_FALSE(ninja->Freezz) << "released on time";
+    }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #pragma once
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ViewAnchor.h"
 #include "engine/store/Store.h"
 #include "game/GameScenes.h"
 #include "game/play/MainEventsLog.h"
+#include "game/player/NinjaMovementScript.h"
+#include "game/player/Touch_BTN_Arrows.h"
 #include "support/TestWorld.h"
 #include <functional>
 #include <gtest/gtest.h>
@@ -34,6 +40,28 @@ protected:
     void play(const std::function<void(engine::Store&)>& saved = {}) {
         load(saved);
         world.run(1.5f);
+    }
+    game::NinjaMovementScript& ninja() const { return *level->NinjaMovScript; }
+    engine::Input& input() { return world.engine().service<engine::Input>(); }
+    // Scripted input from now on; its times are game seconds since the level began.
+    void script(const std::string& text) { input().play(engine::ScriptedInput::parse(text, "test script")); }
+    // The screen point `dx` units right of the pad's centre, where the pad sits
+    // (or will sit once shown) on the screen.
+    glm::vec2 onThePad(float dx) {
+        game::Touch_BTN_Arrows* pad = nullptr;
+        for (auto& o : world.scene().objects())
+            if (auto* p = o->getComponent<game::Touch_BTN_Arrows>()) pad = p;
+        if (auto* anchor = pad->object().getComponent<engine::ViewAnchor>()) anchor->place();
+        auto* camera = engine::Camera::main(world.scene());
+        return camera->worldToScreen(glm::vec2(pad->transform().position()) + glm::vec2(dx, 0.0f));
+    }
+    // Runs until the fade in has handed control over; false if it never does.
+    bool runUntilHandOver() {
+        for (int i = 0; i < 200; ++i) {
+            if (!shown(level->BlackScene)) return true;
+            world.step();
+        }
+        return false;
     }
     static bool shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
     template <class C>

@@ -225,9 +225,10 @@ TEST_F(LevelTest, ASpriteButtonActsOnlyOnTheReleaseOfItsOwnPress) {
 
 TEST_F(LevelTest, ATransformPressedWhileDeadLeavesEverySkillForTheNextLife) {
     load();
-    script("1.50 right press\n4.60 right release\n7.00 transform press\n7.05 transform release\n"
+    // The press comes while the ninja waits at its checkpoint to be reborn.
+    script("1.50 right press\n4.60 right release\n6.50 transform press\n6.55 transform release\n"
            "20.00 dash press\n20.05 dash release\n");
-    world.run(7.1f - level->now());
+    world.run(6.6f - level->now());
     ASSERT_TRUE(ninja().isDieing) << "fell into the pit";
     EXPECT_FALSE(ninja().isTransing) << "no disguise for a corpse";
     world.run(19.9f - level->now());

@@ -2,10 +2,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/player/CameraFollowTarget.h"
+#include "game/player/HUDText.h"
+#include "game/player/HUDTextChild.h"
 #include "game/player/NinjaMovementScript.h"
 #include <set>
 
@@ -166,6 +171,40 @@ TEST_F(LevelTest, TheCheckButtonCoverFollowsThePrice) {
     EXPECT_EQ(level->dM, 0);
     EXPECT_FALSE(level->enoughToCheck);
     EXPECT_FLOAT_EQ(level->CheckCoolDown->fillAmount(), 1);
+}
+
+TEST_F(LevelTest, FloatingTextsStayBelowTheHUD) {
+    play();
+    auto* camera = engine::Camera::main(world.scene());
+    ASSERT_NE(camera, nullptr);
+    camera->setScreenSize(glm::vec2(1920, 1080));
+    auto* counters = &level->CoinText->object().transform().parent()->object();
+    auto hudBottom = [&] {
+        const engine::ScreenRect hud = engine::UiRect::frameOf(*counters, camera->screenSize()).screenBounds();
+        return camera->screenToWorld({hud.origin.x, hud.origin.y + hud.size.y}).y;
+    };
+    auto textTop = [](const engine::TextMesh& t) {
+        const engine::Sprite& image = t.image();
+        return t.transform().transformPoint({0.0f, (1.0f - image->pivot.y) * image->size.y}).y;
+    };
+    // A pickup and a critical hit right under the top of the view.
+    auto& high = world.make("High");
+    const glm::vec3 top = camera->transform().position() + glm::vec3(0.0f, camera->viewHeight() / 2 - 0.3f, 0.0f);
+    high.transform().setPosition({top.x - 3, top.y - 1.9f, 0.0f});  // the amount shows 1.9 above its anchor
+    level->HUDOut->ShowCoinHudOut(15, high.transform());
+    level->HUDCrit->ShowHudPos({top.x + 3, top.y, 0.0f});
+    int seen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        world.step();
+        for (game::HUDText* pool : {level->HUDOut, level->HUDCrit})
+            for (engine::Transform* item : pool->coinHUD) {
+                auto* text = item->object().getComponent<game::HUDTextChild>()->t;
+                if (!shown(text) || text->text().empty()) continue;
+                ++seen;
+                EXPECT_LE(textTop(*text), hudBottom() + 1e-3f) << "'" << text->text() << "' at frame " << frame;
+            }
+    }
+    EXPECT_GT(seen, 40) << "both texts were on show";
 }
 
 TEST_F(LevelTest, CooldownFillsStandStillWhilePaused) {

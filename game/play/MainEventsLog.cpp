@@ -386,6 +386,11 @@ void MainEventsLog::AnScroll() {
 }
 
 void MainEventsLog::TruPhiCheck() {
+    // The price is looked at again as it is taken: no balance goes below zero.
+    if (!canPay(checkCoin, checkDm)) {
+        CheckEnough();
+        return;
+    }
     coin -= checkCoin;
     dM -= checkDm;
     setText(CoinText, std::to_string(coin));
@@ -397,8 +402,10 @@ void MainEventsLog::TruPhiCheck() {
     CheckEnough();
 }
 
+bool MainEventsLog::canPay(int coins, int diamonds) const { return coin >= coins && dM >= diamonds; }
+
 void MainEventsLog::CheckEnough() {
-    enoughToCheck = coin >= checkCoin && dM >= checkDm;
+    enoughToCheck = canPay(checkCoin, checkDm);
     setCooldownFill(CheckCoolDown, enoughToCheck ? 0.0f : 1.0f);
 }
 
@@ -674,6 +681,8 @@ void MainEventsLog::live3000() {
     engine().store().setInt("Coin", coin);
     engine().store().commit();
     setText(CoinText, std::to_string(coin));
+    // What is left may no longer pay for a checkpoint.
+    CheckEnough();
     hoisinhchua = true;
     hoisinh();
 }

@@ -252,6 +252,7 @@ private:
     bool stepCooldown(bool& running, float endTime, float duration, float& fraction, engine::UiImage* image);
     void showChargeBar(bool shown);
     void showLives();
+    bool canPay(int coins, int diamonds) const;
 
     // A uniform pick from the list, and one that differs from both remembered picks.
     const engine::AudioClip* draw(const std::vector<engine::AudioClip>& clips);

@@ -150,6 +150,32 @@ TEST_F(LevelTest, ARevivalCostsExactly3000Coins) {
     }
 }
 
+TEST_F(LevelTest, ACoinPaidRevivalLeavesNoCheckpointTheBalanceCannotPay) {
+    play([](engine::Store& s) { s.setInt("Coin", 3000), s.setInt("DM", 5); });
+    level->checkCoin = 300, level->checkDm = 0;
+    level->CheckEnough();
+    ASSERT_TRUE(level->enoughToCheck);
+    for (int i = 0; i < 3; ++i) level->PlayerDied("Xien");
+    level->chuahoisinh();
+    level->live3000();
+    ASSERT_EQ(level->coin, 0);
+    EXPECT_FALSE(level->enoughToCheck) << "the revival spent the coins";
+    EXPECT_FLOAT_EQ(level->CheckCoolDown->fillAmount(), 1);
+
+    world.run(3.0f);
+    auto* ninja = level->NinjaMovScript;
+    ninja->Button_Check_press();
+    EXPECT_FALSE(shown(level->fiGSlide1));
+    world.run(ninja->timeForChecking + 0.5f);
+    ninja->Button_Check_release();
+    level->TruPhiCheck();  // a price nobody can pay is never taken, whoever asks
+    EXPECT_EQ(level->coin, 0);
+    EXPECT_EQ(level->dM, 5);
+    EXPECT_EQ(level->CoinText->text(), "0");
+    level->PlayerDied("Xien");
+    EXPECT_EQ(store().getInt("Coin"), 0);
+}
+
 TEST_F(LevelTest, ThereIsOneRevivalPerRun) {
     play();
     for (int i = 0; i < 3; ++i) level->PlayerDied("Xien");

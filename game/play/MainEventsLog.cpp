@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "game/play/FinishAnim.h"
 #include "game/player/CameraFollowTarget.h"
 #include "game/player/HUDText.h"
 #include "game/player/NinjaMovementScript.h"
@@ -362,6 +363,7 @@ void MainEventsLog::showLives() { setText(Life_bar, "x  " + std::to_string(Life)
 void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
     const int n = t == 0 ? random().range(minCoinNho, maxCoinNho) : random().range(minCoinTo, maxCoinTo);
     coin += n;
+    runPickups_ += 1;
     setText(CoinText, std::to_string(coin));
     if (HUDOut && ninja) HUDOut->ShowCoinHudOut(n, ninja->transform());
     CheckEnough();
@@ -370,6 +372,7 @@ void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
 void MainEventsLog::AnDM(NinjaMovementScript* ninja) {
     const int n = random().range(minDM, maxDM);
     dM += n;
+    runPickups_ += 1;
     setText(DMText, std::to_string(dM));
     if (HUDOut && ninja) HUDOut->ShowDMHudOut(n, ninja->transform());
     CheckEnough();
@@ -377,11 +380,13 @@ void MainEventsLog::AnDM(NinjaMovementScript* ninja) {
 
 void MainEventsLog::AnMau() {
     Life += 1;
+    runPickups_ += 1;
     showLives();
 }
 
 void MainEventsLog::AnScroll() {
     newScroll += 1;
+    runPickups_ += 1;
     setText(ScrollText, "x " + std::to_string(newScroll));
 }
 
@@ -479,7 +484,10 @@ void MainEventsLog::Step() { play(AudioSource_FootStep, draw(AudioClip_FootStep)
 
 void MainEventsLog::TingTing() { play(AudioSource_Ting, &tingting); }
 
-void MainEventsLog::EnemyDeath() { play(AudioSource_EnemyDeath, draw(AudioClip_EnemyDeath)); }
+void MainEventsLog::EnemyDeath() {
+    runKills_ += 1;
+    play(AudioSource_EnemyDeath, draw(AudioClip_EnemyDeath));
+}
 
 void MainEventsLog::EnemyXienKK() {
     if (now() <= timeToEnemyXien || !chance(90)) return;
@@ -743,6 +751,7 @@ void MainEventsLog::FinishBusiness() {
 void MainEventsLog::FinishBoard() {
     show(FinishCavas, true);
     if (!FinishCavas) return;
+    if (auto* texts = FinishCavas->getComponent<FinishAnim>()) texts->ShowRun(Life, runKills_, runPickups_, newScroll);
     if (auto* board = FinishCavas->getComponentInChildren<engine::Animator>())
         board->setTrigger(kieucong == 0 ? "Hit" : "Hit1");
 }

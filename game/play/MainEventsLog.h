@@ -238,8 +238,10 @@ public:
     void BackToMainNoAds2();
     void NextLevel();
 
-    // For the run's figures: deaths in this run, and whether the finish was reached.
+    // For the run's figures: deaths, kills and pickups in this run, and whether the finish was reached.
     int runDeaths() const { return runDeaths_; }
+    int runKills() const { return runKills_; }
+    int runPickups() const { return runPickups_; }
     bool finished() const { return finished_; }
 
 private:
@@ -265,6 +267,8 @@ private:
     void loadScene(const std::string& name);
 
     int runDeaths_ = 0;
+    int runKills_ = 0;
+    int runPickups_ = 0;
     bool finished_ = false;
 };
 

@@ -36,6 +36,17 @@ int tableIndex(int level) { return std::clamp(level, 0, 7); }
 
 }  // namespace
 
+std::string MainEventsLog::counterText(int n) {
+    if (n < 1000000) return std::to_string(n);
+    // Past six digits the counter would run into its neighbours: one decimal
+    // below ten, cut rather than rounded, so it never shows more than is owned.
+    const auto [unit, suffix] = n < 1000000000 ? std::pair{1000000, "M"} : std::pair{1000000000, "B"};
+    const int whole = n / unit;
+    const int tenth = n % unit / (unit / 10);
+    if (whole >= 10 || tenth == 0) return std::to_string(whole) + suffix;
+    return std::to_string(whole) + "." + std::to_string(tenth) + suffix;
+}
+
 void MainEventsLog::describe(engine::ClassBuilder<MainEventsLog>& b) {
     using M = MainEventsLog;
     b.creationOrder(-100)
@@ -253,8 +264,7 @@ void MainEventsLog::start() {
     dM = savedInt("DM", 0);
     chet = savedInt("Chet", 0);
 
-    setText(CoinText, std::to_string(coin));
-    setText(DMText, std::to_string(dM));
+    showMoney();
     setText(ScrollText, "x 0");
     showLives();
 
@@ -364,7 +374,7 @@ void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
     const int n = t == 0 ? random().range(minCoinNho, maxCoinNho) : random().range(minCoinTo, maxCoinTo);
     coin += n;
     runPickups_ += 1;
-    setText(CoinText, std::to_string(coin));
+    showMoney();
     if (HUDOut && ninja) HUDOut->ShowCoinHudOut(n, ninja->transform());
     CheckEnough();
 }
@@ -373,7 +383,7 @@ void MainEventsLog::AnDM(NinjaMovementScript* ninja) {
     const int n = random().range(minDM, maxDM);
     dM += n;
     runPickups_ += 1;
-    setText(DMText, std::to_string(dM));
+    showMoney();
     if (HUDOut && ninja) HUDOut->ShowDMHudOut(n, ninja->transform());
     CheckEnough();
 }
@@ -398,16 +408,21 @@ void MainEventsLog::TruPhiCheck() {
     }
     coin -= checkCoin;
     dM -= checkDm;
-    setText(CoinText, std::to_string(coin));
-    setText(DMText, std::to_string(dM));
+    showMoney();
     if (HUDOut && NinjaMovScript) {
-        HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->transform());
-        HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->transform());
+        // A part of the price that is free floats no "0".
+        if (checkCoin > 0) HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->transform());
+        if (checkDm > 0) HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->transform());
     }
     CheckEnough();
 }
 
 bool MainEventsLog::canPay(int coins, int diamonds) const { return coin >= coins && dM >= diamonds; }
+
+void MainEventsLog::showMoney() {
+    setText(CoinText, counterText(coin));
+    setText(DMText, counterText(dM));
+}
 
 void MainEventsLog::CheckEnough() {
     enoughToCheck = canPay(checkCoin, checkDm);
@@ -688,7 +703,7 @@ void MainEventsLog::live3000() {
     coin -= kRevivalPrice;
     engine().store().setInt("Coin", coin);
     engine().store().commit();
-    setText(CoinText, std::to_string(coin));
+    showMoney();
     // What is left may no longer pay for a checkpoint.
     CheckEnough();
     hoisinhchua = true;

@@ -244,6 +244,9 @@ public:
     int runPickups() const { return runPickups_; }
     bool finished() const { return finished_; }
 
+    // A coin or diamond counter's text: the bare number up to six digits, then "1.2M", "123M", "2.1B".
+    static std::string counterText(int n);
+
 private:
     // Create-if-missing reads of the store, each committing when it creates.
     int savedInt(const std::string& key, int fallback);
@@ -254,6 +257,7 @@ private:
     bool stepCooldown(bool& running, float endTime, float duration, float& fraction, engine::UiImage* image);
     void showChargeBar(bool shown);
     void showLives();
+    void showMoney();
     bool canPay(int coins, int diamonds) const;
 
     // A uniform pick from the list, and one that differs from both remembered picks.

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UiText.h"
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -10,6 +11,9 @@ namespace {
 
 engine::UiText* textOf(engine::Object* o) { return o ? o->getComponent<engine::UiText>() : nullptr; }
 
+// The part of a figure reached at this point of the count, in whole units.
+int partOf(int total, int percent) { return int(static_cast<long long>(total) * std::clamp(percent, 0, 100) / 100); }
+
 }  // namespace
 
 void FinishAnim::describe(engine::ClassBuilder<FinishAnim>& b) {
@@ -17,7 +21,10 @@ void FinishAnim::describe(engine::ClassBuilder<FinishAnim>& b) {
         .field("KillText", &FinishAnim::KillText)
         .field("CollectText", &FinishAnim::CollectText)
         .field("CompletedText", &FinishAnim::CompletedText)
+        .field("StarFills", &FinishAnim::StarFills)
         .field("numberSound", &FinishAnim::numberSound)
+        .operation("CountUp", &FinishAnim::CountUp)
+        .operation("LightStar", &FinishAnim::LightStar)
         .operation("UpdateLifeDisplay", &FinishAnim::UpdateLifeDisplay)
         .operation("UpdateKillDisplay", &FinishAnim::UpdateKillDisplay)
         .operation("UpdateCollectDisplay", &FinishAnim::UpdateCollectDisplay);
@@ -29,8 +36,30 @@ void FinishAnim::awake() {
     collectt = textOf(CollectText);
     completet = textOf(CompletedText);
     tg1 = tg2 = tg3 = 0;
+    stars = 0;
     for (engine::UiText* t : {lifet, killt, collectt})
         if (t) t->setText("");
+    for (engine::Object* star : StarFills)
+        if (star) star->setActive(false);
+}
+
+void FinishAnim::ShowRun(int life, int kills, int pickups, int scrolls) {
+    runLife = std::clamp(life, 0, kBoardLives);
+    runKill = std::max(kills, 0);
+    runCollect = std::max(pickups, 0);
+    runScroll = std::max(scrolls, 0);
+}
+
+void FinishAnim::CountUp(int percent) {
+    UpdateLifeDisplay(partOf(runLife, percent));
+    UpdateKillDisplay(partOf(runKill, percent));
+    UpdateCollectDisplay(partOf(runCollect, percent));
+}
+
+void FinishAnim::LightStar(int k) {
+    if (k < 1 || k > int(StarFills.size()) || k > runScroll) return;
+    if (StarFills[size_t(k - 1)]) StarFills[size_t(k - 1)]->setActive(true);
+    countUp(k, stars);
 }
 
 void FinishAnim::countUp(int n, int& high) {
@@ -40,7 +69,7 @@ void FinishAnim::countUp(int n, int& high) {
 }
 
 void FinishAnim::UpdateLifeDisplay(int newLife) {
-    if (lifet) lifet->setText(std::to_string(newLife) + "/3");
+    if (lifet) lifet->setText(std::to_string(newLife) + "/" + std::to_string(kBoardLives));
     countUp(newLife, tg1);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "game/play/FinishAnim.h"
 #include "game/player/CameraFollowTarget.h"
 #include "game/player/DeviceControls.h"
 #include "game/player/HUDText.h"
@@ -38,6 +39,17 @@ void setText(engine::UiText* text, const std::string& value) {
 int tableIndex(int level) { return std::clamp(level, 0, 7); }
 
 }  // namespace
+
+std::string MainEventsLog::counterText(int n) {
+    if (n < 1000000) return std::to_string(n);
+    // Past six digits the counter would run into its neighbours: one decimal
+    // below ten, cut rather than rounded, so it never shows more than is owned.
+    const auto [unit, suffix] = n < 1000000000 ? std::pair{1000000, "M"} : std::pair{1000000000, "B"};
+    const int whole = n / unit;
+    const int tenth = n % unit / (unit / 10);
+    if (whole >= 10 || tenth == 0) return std::to_string(whole) + suffix;
+    return std::to_string(whole) + "." + std::to_string(tenth) + suffix;
+}
 
 void MainEventsLog::describe(engine::ClassBuilder<MainEventsLog>& b) {
     using M = MainEventsLog;
@@ -256,8 +268,7 @@ void MainEventsLog::start() {
     dM = savedInt("DM", 0);
     chet = savedInt("Chet", 0);
 
-    setText(CoinText, std::to_string(coin));
-    setText(DMText, std::to_string(dM));
+    showMoney();
     setText(ScrollText, "x 0");
     showLives();
 
@@ -366,7 +377,8 @@ void MainEventsLog::showLives() { setText(Life_bar, "x  " + std::to_string(Life)
 void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
     const int n = t == 0 ? random().range(minCoinNho, maxCoinNho) : random().range(minCoinTo, maxCoinTo);
     coin += n;
-    setText(CoinText, std::to_string(coin));
+    runPickups_ += 1;
+    showMoney();
     if (HUDOut && ninja) HUDOut->ShowCoinHudOut(n, ninja->transform());
     CheckEnough();
 }
@@ -374,35 +386,50 @@ void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
 void MainEventsLog::AnDM(NinjaMovementScript* ninja) {
     const int n = random().range(minDM, maxDM);
     dM += n;
-    setText(DMText, std::to_string(dM));
+    runPickups_ += 1;
+    showMoney();
     if (HUDOut && ninja) HUDOut->ShowDMHudOut(n, ninja->transform());
     CheckEnough();
 }
 
 void MainEventsLog::AnMau() {
     Life += 1;
+    runPickups_ += 1;
     showLives();
 }
 
 void MainEventsLog::AnScroll() {
     newScroll += 1;
+    runPickups_ += 1;
     setText(ScrollText, "x " + std::to_string(newScroll));
 }
 
 void MainEventsLog::TruPhiCheck() {
+    // The price is looked at again as it is taken: no balance goes below zero.
+    if (!canPay(checkCoin, checkDm)) {
+        CheckEnough();
+        return;
+    }
     coin -= checkCoin;
     dM -= checkDm;
-    setText(CoinText, std::to_string(coin));
-    setText(DMText, std::to_string(dM));
+    showMoney();
     if (HUDOut && NinjaMovScript) {
-        HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->transform());
-        HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->transform());
+        // A part of the price that is free floats no "0".
+        if (checkCoin > 0) HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->transform());
+        if (checkDm > 0) HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->transform());
     }
     CheckEnough();
 }
 
+bool MainEventsLog::canPay(int coins, int diamonds) const { return coin >= coins && dM >= diamonds; }
+
+void MainEventsLog::showMoney() {
+    setText(CoinText, counterText(coin));
+    setText(DMText, counterText(dM));
+}
+
 void MainEventsLog::CheckEnough() {
-    enoughToCheck = coin >= checkCoin && dM >= checkDm;
+    enoughToCheck = canPay(checkCoin, checkDm);
     setCooldownFill(CheckCoolDown, enoughToCheck ? 0.0f : 1.0f);
 }
 
@@ -476,7 +503,10 @@ void MainEventsLog::Step() { play(AudioSource_FootStep, draw(AudioClip_FootStep)
 
 void MainEventsLog::TingTing() { play(AudioSource_Ting, &tingting); }
 
-void MainEventsLog::EnemyDeath() { play(AudioSource_EnemyDeath, draw(AudioClip_EnemyDeath)); }
+void MainEventsLog::EnemyDeath() {
+    runKills_ += 1;
+    play(AudioSource_EnemyDeath, draw(AudioClip_EnemyDeath));
+}
 
 void MainEventsLog::EnemyXienKK() {
     if (now() <= timeToEnemyXien || !chance(90)) return;
@@ -689,7 +719,9 @@ void MainEventsLog::live3000() {
     coin -= kRevivalPrice;
     engine().store().setInt("Coin", coin);
     engine().store().commit();
-    setText(CoinText, std::to_string(coin));
+    showMoney();
+    // What is left may no longer pay for a checkpoint.
+    CheckEnough();
     hoisinhchua = true;
     hoisinh();
 }
@@ -750,6 +782,7 @@ void MainEventsLog::FinishBusiness() {
 void MainEventsLog::FinishBoard() {
     show(FinishCavas, true);
     if (!FinishCavas) return;
+    if (auto* texts = FinishCavas->getComponent<FinishAnim>()) texts->ShowRun(Life, runKills_, runPickups_, newScroll);
     if (auto* board = FinishCavas->getComponentInChildren<engine::Animator>())
         board->setTrigger(kieucong == 0 ? "Hit" : "Hit1");
 }

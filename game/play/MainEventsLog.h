@@ -239,9 +239,14 @@ public:
     void BackToMainNoAds2();
     void NextLevel();
 
-    // For the run's figures: deaths in this run, and whether the finish was reached.
+    // For the run's figures: deaths, kills and pickups in this run, and whether the finish was reached.
     int runDeaths() const { return runDeaths_; }
+    int runKills() const { return runKills_; }
+    int runPickups() const { return runPickups_; }
     bool finished() const { return finished_; }
+
+    // A coin or diamond counter's text: the bare number up to six digits, then "1.2M", "123M", "2.1B".
+    static std::string counterText(int n);
 
 private:
     // Create-if-missing reads of the store, each committing when it creates.
@@ -253,6 +258,8 @@ private:
     bool stepCooldown(bool& running, float endTime, float duration, float& fraction, engine::UiImage* image);
     void showChargeBar(bool shown);
     void showLives();
+    void showMoney();
+    bool canPay(int coins, int diamonds) const;
 
     // A uniform pick from the list, and one that differs from both remembered picks.
     const engine::AudioClip* draw(const std::vector<engine::AudioClip>& clips);
@@ -266,6 +273,8 @@ private:
     void takeHeldDirections();
 
     int runDeaths_ = 0;
+    int runKills_ = 0;
+    int runPickups_ = 0;
     bool finished_ = false;
     bool controlsBeforePause_ = true;  // the on-screen controls were shown when the game was paused
 };

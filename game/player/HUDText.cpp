@@ -1,5 +1,8 @@
 #include "game/player/HUDText.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
 #include "game/player/HUDTextChild.h"
 
 namespace game {
@@ -9,12 +12,28 @@ void HUDText::describe(engine::ClassBuilder<HUDText>& b) {
         .field("dmColor", &HUDText::dmColor)
         .field("critColor", &HUDText::critColor)
         .field("coinHUD", &HUDText::coinHUD)
+        .field("hudBar", &HUDText::hudBar)
         .operation("ShowHudPos", &HUDText::ShowHudPos)
         .operation("ShowCoinHud", &HUDText::ShowCoinHud)
         .operation("ShowDMHud", &HUDText::ShowDMHud);
 }
 
 void HUDText::awake() { c = 0; }
+
+std::optional<float> HUDText::ceiling() {
+    if (!hudBar || !hudBar->activeInHierarchy()) return std::nullopt;
+    engine::Camera* camera = engine::Camera::main(scene());
+    if (!camera) return std::nullopt;
+    const engine::ScreenRect bar = engine::UiRect::frameOf(*hudBar, camera->screenSize()).screenBounds();
+    return camera->screenToWorld({bar.origin.x, bar.origin.y + bar.size.y}).y;
+}
+
+void HUDText::lateUpdate() {
+    const std::optional<float> top = ceiling();
+    if (!top) return;
+    for (engine::Transform* item : coinHUD)
+        if (auto* text = item ? item->object().getComponent<HUDTextChild>() : nullptr) text->keepBelow(*top);
+}
 
 engine::Transform* HUDText::GetCoinHUD() {
     if (coinHUD.empty()) return nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 #include <glm/geometric.hpp>
 
@@ -32,6 +33,18 @@ void HUDTextChild::Show(int n, engine::Color color) { present(amountText(n), col
 void HUDTextChild::ShowPos(const std::string& text, engine::Color color, glm::vec3 p) {
     present(text, color);
     transform().setPosition(p);
+}
+
+void HUDTextChild::keepBelow(float y) {
+    if (!t || !t->object().activeInHierarchy()) return;
+    const engine::Sprite& image = t->image();
+    if (!image) return;
+    const float top = t->transform().transformPoint({0.0f, (1.0f - image->pivot.y) * image->size.y}).y;
+    if (top <= y) return;
+    const glm::vec3 at = transform().position();
+    transform().setPosition({at.x, at.y - (top - y), at.z});
+    // Its push is spent against the bar: it drifts on sideways only.
+    if (body_ && body_->velocity().y > 0) body_->setVelocity({body_->velocity().x, 0.0f});
 }
 
 void HUDTextChild::present(const std::string& text, engine::Color color) {

@@ -34,6 +34,8 @@ public:
     // "+n" where the item already is.
     void Show(int n, engine::Color color);
     void ShowPos(const std::string& text, engine::Color color, glm::vec3 p);
+    // While shown, moves the item down so that its text's top is no higher than `y`.
+    void keepBelow(float y);
 
     // The text an amount shows as.
     static std::string amountText(int n);

@@ -223,8 +223,15 @@ TEST_F(HUDTextTest, ItemsAreHandedOutInStrictRotation) {
 }
 
 TEST_F(HUDTextTest, TextsDrawAboveTheSceneAndAmountsFlyUp) {
-    EXPECT_EQ(item(0).t->sortingLayer(), HUDTextChild::kSortingLayer);
-    EXPECT_EQ(item(0).t->order(), HUDTextChild::kSortingOrder);
+    // An item whose text was left at the scene's own layer and order is lifted above it.
+    Object& bare = world.make("Bare");
+    auto& text = world.make("Text", &bare.transform()).addComponent<engine::TextMesh>();
+    ASSERT_EQ(text.order(), 0);
+    auto& fresh = bare.addComponent<HUDTextChild>();
+    fresh.t = &text;
+    fresh.awake();
+    EXPECT_EQ(text.sortingLayer(), HUDTextChild::kSortingLayer);
+    EXPECT_EQ(text.order(), HUDTextChild::kSortingOrder);
 
     Object& ninja = at({0, 0, 0});
     pool.ShowCoinHudOut(5, ninja.transform());

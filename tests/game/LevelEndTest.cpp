@@ -1,7 +1,9 @@
 #include "PlayTestKit.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/play/FinishAnim.h"
 #include "game/play/Touch_BTN_Next.h"
@@ -58,6 +60,56 @@ TEST_F(LevelTest, TheResultBoardFollowsTheBlackPanel) {
         EXPECT_EQ(texts->lifet->text(), "3/3") << "the board's animation counted up";
         EXPECT_EQ(texts->tg1, 3);
         EXPECT_EQ(texts->killt->text(), "");
+    }
+}
+
+TEST_F(LevelTest, TheResultBoardCountsThisRun) {
+    struct Case {
+        int hpLevel, deaths, kills, coins, scrolls;
+        const char* lives;
+    };
+    for (Case c : {Case{0, 0, 0, 0, 0, "3/3"}, Case{0, 2, 3, 4, 1, "1/3"}, Case{0, 1, 0, 0, 3, "2/3"},
+                   Case{7, 1, 12, 30, 2, "3/3"}}) {
+        SCOPED_TRACE(std::string("lives ") + c.lives + ", scrolls " + std::to_string(c.scrolls));
+        play([&](engine::Store& s) { s.setInt("HPLevel", c.hpLevel); });
+        auto* ninja = level->NinjaMovScript;
+        for (int i = 0; i < c.deaths; ++i) level->PlayerDied("Xien");
+        for (int i = 0; i < c.kills; ++i) ninja->NinjaKilledEnemyNoRw({0, 0});
+        for (int i = 0; i < c.coins; ++i) level->AnTien(0, ninja);
+        for (int i = 0; i < c.scrolls; ++i) level->AnScroll();
+
+        level->Finish(0);
+        world.run(3.0f + 1.0f + 2.5f);
+        ASSERT_TRUE(shown(level->FinishCavas));
+        auto* board = level->FinishCavas->getComponent<game::FinishAnim>();
+        EXPECT_EQ(board->lifet->text(), c.lives) << "lives left, out of 3";
+        EXPECT_EQ(board->tg1, c.lives[0] - '0');
+        EXPECT_EQ(board->tg2, c.kills) << "enemies killed";
+        EXPECT_EQ(board->tg3, c.coins + c.scrolls) << "pickups collected";
+        for (int star = 1; star <= 3; ++star) {
+            engine::Transform* filled = level->FinishCavas->transform().find("Board/Star" + std::to_string(star) + "/Filled");
+            ASSERT_NE(filled, nullptr);
+            EXPECT_EQ(shown(&filled->object()), star <= c.scrolls) << "star " << star;
+        }
+    }
+}
+
+TEST_F(LevelTest, TheCurtainsSeamStaysOffTheResultBoard) {
+    play();
+    level->Finish(0);
+    world.run(3.0f + 1.0f + 2.0f);
+    ASSERT_TRUE(shown(level->FinishCavas));
+    const glm::vec2 screen{1920, 1080};
+    engine::Transform* boardPanel = level->FinishCavas->transform().find("Board");
+    ASSERT_NE(boardPanel, nullptr);
+    const engine::ScreenRect board = engine::UiRect::frameOf(boardPanel->object(), screen).screenBounds();
+    const engine::Color curtain = level->BlackScene->getComponentsInChildren<engine::UiImage>().at(0)->color();
+    for (auto* image : level->BlackScene->getComponentsInChildren<engine::UiImage>()) {
+        if (image->color() == curtain) continue;
+        const engine::ScreenRect r = engine::UiRect::frameOf(image->object(), screen).screenBounds();
+        const bool crosses = r.origin.x < board.origin.x + board.size.x && board.origin.x < r.origin.x + r.size.x &&
+                             r.origin.y < board.origin.y + board.size.y && board.origin.y < r.origin.y + r.size.y;
+        EXPECT_FALSE(crosses && r.size.x > 0 && r.size.y > 0) << image->object().name() << " runs through the board";
     }
 }
 
@@ -149,6 +201,32 @@ TEST_F(LevelTest, ARevivalCostsExactly3000Coins) {
             EXPECT_TRUE(shown(level->HoiSinhCanvas)) << "the offer stays";
         }
     }
+}
+
+TEST_F(LevelTest, ACoinPaidRevivalLeavesNoCheckpointTheBalanceCannotPay) {
+    play([](engine::Store& s) { s.setInt("Coin", 3000), s.setInt("DM", 5); });
+    level->checkCoin = 300, level->checkDm = 0;
+    level->CheckEnough();
+    ASSERT_TRUE(level->enoughToCheck);
+    for (int i = 0; i < 3; ++i) level->PlayerDied("Xien");
+    level->chuahoisinh();
+    level->live3000();
+    ASSERT_EQ(level->coin, 0);
+    EXPECT_FALSE(level->enoughToCheck) << "the revival spent the coins";
+    EXPECT_FLOAT_EQ(level->CheckCoolDown->fillAmount(), 1);
+
+    world.run(3.0f);
+    auto* ninja = level->NinjaMovScript;
+    ninja->Button_Check_press();
+    EXPECT_FALSE(shown(level->fiGSlide1));
+    world.run(ninja->timeForChecking + 0.5f);
+    ninja->Button_Check_release();
+    level->TruPhiCheck();  // a price nobody can pay is never taken, whoever asks
+    EXPECT_EQ(level->coin, 0);
+    EXPECT_EQ(level->dM, 5);
+    EXPECT_EQ(level->CoinText->text(), "0");
+    level->PlayerDied("Xien");
+    EXPECT_EQ(store().getInt("Coin"), 0);
 }
 
 TEST_F(LevelTest, ThereIsOneRevivalPerRun) {
@@ -342,18 +420,34 @@ TEST(FinishAnimTest, OnlyANewHighPlaysTheCountingSound) {
     auto& board = world.make("Board");
     auto& life = world.make("Life", &board.transform());
     life.addComponent<engine::UiText>().setText("placeholder");
+    auto& sound = world.make("Count", &board.transform()).addComponent<engine::AudioSource>();
+    sound.setClip(world.engine().service<engine::Audio>().clip("ui_count"));
     auto& anim = board.addComponent<game::FinishAnim>();
     anim.LifeText = &life;
+    anim.numberSound = &sound;
     anim.awake();
     EXPECT_EQ(anim.lifet->text(), "") << "emptied at set-up";
-    anim.UpdateLifeDisplay(2);
-    EXPECT_EQ(anim.lifet->text(), "2/3");
+    struct Step {
+        std::function<void()> call;
+        bool counts;
+        const char* life;
+    };
+    const Step steps[] = {
+        {[&] { anim.UpdateLifeDisplay(2); }, true, "2/3"},
+        {[&] { anim.UpdateLifeDisplay(2); }, false, "2/3"},
+        {[&] { anim.UpdateLifeDisplay(1); }, false, "1/3"},  // shown, but the mark stays
+        {[&] { anim.UpdateKillDisplay(5); }, true, "1/3"},
+        {[&] { anim.UpdateKillDisplay(5); }, false, "1/3"},
+        {[&] { anim.UpdateCollectDisplay(3); }, true, "1/3"},
+        {[&] { anim.UpdateCollectDisplay(0); }, false, "1/3"},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        sound.stop();
+        steps[i].call();
+        EXPECT_EQ(sound.isPlaying(), steps[i].counts) << "step " << i;
+        EXPECT_EQ(anim.lifet->text(), steps[i].life) << "step " << i;
+    }
     EXPECT_EQ(anim.tg1, 2);
-    anim.UpdateLifeDisplay(1);
-    EXPECT_EQ(anim.lifet->text(), "1/3");
-    EXPECT_EQ(anim.tg1, 2) << "a lower number is shown but keeps the mark";
-    anim.UpdateKillDisplay(5);
-    anim.UpdateCollectDisplay(3);
     EXPECT_EQ(anim.tg2, 5);
     EXPECT_EQ(anim.tg3, 3);
 }

@@ -2,11 +2,19 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/player/CameraFollowTarget.h"
+#include "game/player/HUDText.h"
+#include "game/player/HUDTextChild.h"
 #include "game/player/NinjaMovementScript.h"
+#include <SDL.h>
+#include <climits>
 #include <set>
 
 using game::MainEventsLog;
@@ -166,6 +174,110 @@ TEST_F(LevelTest, TheCheckButtonCoverFollowsThePrice) {
     EXPECT_EQ(level->dM, 0);
     EXPECT_FALSE(level->enoughToCheck);
     EXPECT_FLOAT_EQ(level->CheckCoolDown->fillAmount(), 1);
+}
+
+TEST_F(LevelTest, ThePaidCheckpointFloatsOnlyThePricesItTakes) {
+    play();
+    level->checkCoin = 200, level->checkDm = 0;
+    level->coin = 500, level->dM = 0;
+    const int before = level->HUDOut->c;
+    level->TruPhiCheck();
+    EXPECT_EQ(level->coin, 300);
+    EXPECT_EQ(level->HUDOut->c, before + 1) << "one text, for the coins";
+    world.step();  // the texts' animation shows them
+    std::vector<std::string> shownTexts;
+    for (engine::Transform* item : level->HUDOut->coinHUD) {
+        auto* text = item->object().getComponent<game::HUDTextChild>()->t;
+        if (shown(text)) shownTexts.push_back(text->text());
+    }
+    EXPECT_EQ(shownTexts, std::vector<std::string>{"-200"});
+}
+
+// Where a counter's text ends on a 1920x1080 screen, in screen pixels.
+float textRight(engine::Engine& engine, const engine::UiText& text, const engine::UiFrame& frame) {
+    auto image = engine.service<engine::Font>().render(text.text(), text.bold() ? engine::FontStyle::Bold : engine::FontStyle::Regular,
+                                                      int(text.fontSize() * frame.scale));
+    if (!image) return 1e9f;
+    return frame.screenBounds().origin.x + float(image->w);
+}
+
+TEST_F(LevelTest, TheCountersFitEveryBalance) {
+    load();
+    struct Case {
+        int coins, diamonds;
+        const char *coinText, *dmText;
+    };
+    const Case cases[] = {
+        {0, 0, "0", "0"},
+        {100000, 10000, "100000", "10000"},
+        {999999, 999999, "999999", "999999"},
+        {1000000, 1250000, "1M", "1.2M"},
+        {123456789, 99999999, "123M", "99M"},
+        {INT_MAX, INT_MAX, "2.1B", "2.1B"},
+    };
+    auto* ninja = level->NinjaMovScript;
+    level->minCoinNho = level->maxCoinNho = 0;
+    level->minDM = level->maxDM = 0;
+    level->Life = 98;
+    level->AnMau();  // two-digit lives
+    engine::Object* counters = &level->CoinText->object().transform().parent()->object();
+    const glm::vec2 screen{1920, 1080};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coinText);
+        level->coin = c.coins, level->dM = c.diamonds;
+        level->AnTien(0, ninja);
+        level->AnDM(ninja);
+        EXPECT_EQ(level->CoinText->text(), c.coinText);
+        EXPECT_EQ(level->DMText->text(), c.dmText);
+        // Each text stays clear of the next divider or icon to its right and inside the panel.
+        const engine::ScreenRect panel = engine::UiRect::frameOf(*counters, screen).screenBounds();
+        for (engine::UiText* text : {level->Life_bar, level->CoinText, level->DMText, level->ScrollText}) {
+            ASSERT_EQ(text->alignment(), engine::TextAnchor::MiddleLeft);
+            const engine::UiFrame frame = engine::UiRect::frameOf(text->object(), screen);
+            const float left = frame.screenBounds().origin.x, right = textRight(world.engine(), *text, frame);
+            float limit = panel.origin.x + panel.size.x;
+            for (engine::Transform* sibling : counters->transform().children()) {
+                if (&sibling->object() == &text->object()) continue;
+                const float x = engine::UiRect::frameOf(sibling->object(), screen).screenBounds().origin.x;
+                if (x > left) limit = std::min(limit, x);
+            }
+            EXPECT_LE(right, limit) << "'" << text->text() << "' runs into what follows it";
+        }
+    }
+}
+
+TEST_F(LevelTest, FloatingTextsStayBelowTheHUD) {
+    play();
+    auto* camera = engine::Camera::main(world.scene());
+    ASSERT_NE(camera, nullptr);
+    camera->setScreenSize(glm::vec2(1920, 1080));
+    auto* counters = &level->CoinText->object().transform().parent()->object();
+    auto hudBottom = [&] {
+        const engine::ScreenRect hud = engine::UiRect::frameOf(*counters, camera->screenSize()).screenBounds();
+        return camera->screenToWorld({hud.origin.x, hud.origin.y + hud.size.y}).y;
+    };
+    auto textTop = [](const engine::TextMesh& t) {
+        const engine::Sprite& image = t.image();
+        return t.transform().transformPoint({0.0f, (1.0f - image->pivot.y) * image->size.y}).y;
+    };
+    // A pickup and a critical hit right under the top of the view.
+    auto& high = world.make("High");
+    const glm::vec3 top = camera->transform().position() + glm::vec3(0.0f, camera->viewHeight() / 2 - 0.3f, 0.0f);
+    high.transform().setPosition({top.x - 3, top.y - 1.9f, 0.0f});  // the amount shows 1.9 above its anchor
+    level->HUDOut->ShowCoinHudOut(15, high.transform());
+    level->HUDCrit->ShowHudPos({top.x + 3, top.y, 0.0f});
+    int seen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        world.step();
+        for (game::HUDText* pool : {level->HUDOut, level->HUDCrit})
+            for (engine::Transform* item : pool->coinHUD) {
+                auto* text = item->object().getComponent<game::HUDTextChild>()->t;
+                if (!shown(text) || text->text().empty()) continue;
+                ++seen;
+                EXPECT_LE(textTop(*text), hudBottom() + 1e-3f) << "'" << text->text() << "' at frame " << frame;
+            }
+    }
+    EXPECT_GT(seen, 40) << "both texts were on show";
 }
 
 TEST_F(LevelTest, CooldownFillsStandStillWhilePaused) {

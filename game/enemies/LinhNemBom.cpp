@@ -45,6 +45,9 @@ void LinhNemBom::start() {
     tp->lineWidth = 0.025f;
     tp->drawOnPredict = false;
     xMax = outL->position().x;
+    // The hand is placed for a left-facing thrower; one facing right throws with the other side.
+    if (glm::vec3 hand = startPoint->localPosition(); !nhinTrai && hand.x < 0.0f && startPoint->parent() == &transform())
+        startPoint->setLocalPosition({-hand.x, hand.y, hand.z});
     startPoint->setRotation(nhinTrai ? 180.0f - gocban : gocban);
     // The figure is drawn facing right.
     if (anim) {

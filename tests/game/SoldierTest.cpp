@@ -304,6 +304,14 @@ TEST_F(BombThrower, TheAimGrowsUntilTheLobReachesTheNinjaAndDropsABombBehindTheH
     auto bombs = yard.world.scene().findComponents<game::Boom>();
     ASSERT_EQ(bombs.size(), 1u);
     EXPECT_NEAR(bombs[0]->object().getComponent<engine::Rigidbody2D>()->velocity().x, 0.0f, 0.05f);
+
+    yard.place({hand - 5.0f, 0});
+    left.Nem();
+    ASSERT_GT(left.force, 0.0f);
+    yard.world.step();
+    bombs = yard.world.scene().findComponents<game::Boom>();
+    ASSERT_EQ(bombs.size(), 2u);
+    EXPECT_LT(bombs[1]->object().getComponent<engine::Rigidbody2D>()->velocity().x, -0.5f) << "thrown toward the ninja";
 }
 
 }  // namespace

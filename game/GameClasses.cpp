@@ -1,5 +1,6 @@
 #include "game/GameClasses.h"
 #include "engine/core/Reflection.h"
+#include "game/enemies/EnemyClasses.h"
 #include "game/level/Bonus.h"
 #include "game/level/CaiLo.h"
 #include "game/level/CheckPointBoss.h"
@@ -113,6 +114,8 @@ void registerGameClasses(engine::ClassRegistry& registry) {
     registry.add<MenuStandIn>("MenuStandIn");
     registry.add<waigua>("waigua");
     registry.add<UnlockAll>("UnlockAll");
+
+    registerEnemyClasses(registry);
 }
 
 }  // namespace game

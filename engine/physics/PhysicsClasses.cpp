@@ -5,6 +5,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TrajectoryPredictor.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void registerPhysicsClasses(ClassRegistry& registry) {
     registry.add<CapsuleCollider2D>("CapsuleCollider2D");
     registry.add<PolygonCollider2D>("PolygonCollider2D");
     registry.add<EdgeCollider2D>("EdgeCollider2D");
+    registry.add<TrajectoryPredictor>("TrajectoryPredictor");
 }
 
 }  // namespace engine

@@ -1,0 +1,290 @@
+#include "game/enemies/LinhBo.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/enemies/SoldierKit.h"
+#include "game/play/LevelHooks.h"
+#include "game/player/EffectController.h"
+#include <cmath>
+
+namespace game {
+
+void LinhBo::describe(engine::ClassBuilder<LinhBo>& b) {
+    b.field("boderInL", &LinhBo::boderInL)
+        .field("boderInR", &LinhBo::boderInR)
+        .field("boderOutL", &LinhBo::boderOutL)
+        .field("boderOutR", &LinhBo::boderOutR)
+        .field("speed", &LinhBo::speed)
+        .field("speedFollow", &LinhBo::speedFollow)
+        .field("hp", &LinhBo::hp)
+        .field("watchDistance", &LinhBo::watchDistance)
+        .field("attackDistance", &LinhBo::attackDistance)
+        .field("startPoint", &LinhBo::startPoint)
+        .field("anim", &LinhBo::anim)
+        .field("MySpriteOBJ", &LinhBo::MySpriteOBJ)
+        .field("EnemyDiesAudio", &LinhBo::EnemyDiesAudio)
+        .field("layer", &LinhBo::layer)
+        .field("attackingTime", &LinhBo::attackingTime)
+        .field("speak", &LinhBo::speak)
+        .operation("Hit", &LinhBo::Hit)
+        .operation("Hit2", &LinhBo::Hit2)
+        .operation("DashOver", &LinhBo::DashOver)
+        .operation("Exp", &LinhBo::Exp);
+}
+
+void LinhBo::start() {
+    soldier_kit::requireMarkers(*this, {{"boderInL", boderInL}, {"boderInR", boderInR}, {"boderOutL", boderOutL},
+                                        {"boderOutR", boderOutR}, {"startPoint", startPoint}});
+    soldier_kit::freeMarkers(*this, {boderInL, boderInR, boderOutL, boderOutR});
+    if (!PlayerScript) PlayerScript = findNinja(scene());
+    if (!mainEvent) mainEvent = findLevelPlay(scene());
+    if (PlayerScript) player = &PlayerScript->ninjaObject().transform();
+    crit = (mainEvent ? mainEvent->crit : 0) + critOffset();
+    if (MySpriteOBJ) MySpriteOriginalScale = MySpriteOBJ->transform().localScale();
+    target = boderInL;
+    body_ = object().getComponent<engine::Rigidbody2D>();
+}
+
+void LinhBo::fixedUpdate() {
+    if (!player || !boderInL || !boderInR || !boderOutL || !boderOutR || !startPoint) return;
+    decide();
+}
+
+void LinhBo::decide() {
+    if (EnemyDead && !thinksWhenDead()) return;
+    if (sleeps() && !sleepOrWake()) return;
+    if (body_ && !body_->isKinematic()) body_->setVelocity({0.0f, 0.0f});  // it walks by its position
+    if (EnemyDead) return;
+    if (PlayerScript->isTransing && !seesThroughDisguise()) {
+        loseSight();
+        patrol();
+        return;
+    }
+    if (attacking) return;  // stands still until the cool-down ends
+    const glm::vec2 ninja = ninjaPosition();
+    if (boderOutL->position().x < ninja.x && ninja.x < boderOutR->position().x && ninja.y < kNoticeCeiling) {
+        if (canSeePlayer) {
+            pursue();
+            if (losesSightBehindCover()) {
+                ++raysCast_;
+                auto sight = scene().system<engine::PhysicsWorld>().linecast(glm::vec2(startPoint->position()), ninja, layer);
+                if (sight && !isNinja(sight->object)) loseSight();  // nothing met: the sight stays
+            }
+            return;
+        }
+        if (hitsNinja(castAhead(watchDistance))) {
+            canSeePlayer = true;
+            if (anim) anim->setBool("Follow", true);
+        }
+        patrol();
+        return;
+    }
+    loseSight();
+    patrol();
+}
+
+bool LinhBo::sleepOrWake() {
+    const float px = player->position().x, sx = transform().position().x;
+    engine::Object* figure = anim ? &anim->object() : MySpriteOBJ;
+    if (sx < px - kWakeDistance || sx > px + kWakeDistance) {
+        if (active) {
+            active = false;
+            if (body_) body_->setBodyType(engine::BodyType::Kinematic);
+            if (anim) anim->setEnabled(false);
+            if (figure) figure->setActive(false);
+            fellAsleep();
+        }
+        return false;
+    }
+    if (!active) {
+        active = true;
+        if (figure) figure->setActive(true);
+        if (anim) anim->setEnabled(true);
+        wokeUp();
+        if (body_) body_->setBodyType(engine::BodyType::Dynamic);
+    }
+    return true;
+}
+
+void LinhBo::loseSight() {
+    if (!canSeePlayer) return;
+    canSeePlayer = false;
+    if (anim) anim->setBool("Follow", false);
+}
+
+// DiTuan: to and fro between the inner markers.
+void LinhBo::patrol() { walkBetween(boderInL, boderInR, speed); }
+
+void LinhBo::walkBetween(engine::Transform* left, engine::Transform* right, float walkSpeed) {
+    moveToward(target ? target->position().x : transform().position().x, walkSpeed * deltaTime());
+    const float x = transform().position().x;
+    if (target == left) {
+        if (!(x > left->position().x)) target = right;
+    } else if (target == right) {
+        if (!(x < right->position().x)) target = left;
+    } else if (x <= left->position().x) {
+        target = right;  // a marker or the ninja left over from the other walk
+    } else if (x < right->position().x && facingRight()) {
+        target = right;
+    } else {
+        target = left;
+    }
+    turnToward(target->position().x);
+}
+
+// DiXien.
+void LinhBo::pursue() {
+    if (pursuit() == Pursuit::Charge) charge();
+    else approach();
+}
+
+void LinhBo::charge() {
+    beforeCharge();
+    if (speak && shout()) speak = false;
+    walkBetween(boderOutL, boderOutR, speedFollow);
+    const auto hit = castAhead(attackDistance);
+    if (hitsNinja(hit) && !PlayerScript->BVed) {
+        // The spear runs into an unshielded ninja; a raised shield takes it without a sound.
+        if (EffectController* fx = effects()) fx->ToeMau(hit->point);
+        PlayerScript->NinjaBiXien();
+    }
+}
+
+void LinhBo::approach() {
+    target = player;
+    if (speak && shout()) speak = false;
+    const float px = player->position().x;
+    moveToward(px, speedFollow * deltaTime());
+    turnToward(px);
+    if (hitsNinja(castAhead(triggerDistance()))) {
+        attacking = true;
+        if (anim) anim->setTrigger("Attack");
+        startRoutine(AttackCoolDown());
+    }
+}
+
+engine::Routine LinhBo::AttackCoolDown() {
+    co_await engine::wait::seconds(attackingTime);
+    attacking = false;
+}
+
+void LinhBo::moveToward(float x, float step) {
+    glm::vec3 p = transform().position();
+    const float d = x - p.x;
+    p.x = std::abs(d) <= step ? x : p.x + std::copysign(step, d);
+    transform().setPosition(p);
+}
+
+bool LinhBo::facingRight() const { return !MySpriteOBJ || MySpriteOBJ->transform().localScale().x > 0.0f; }
+
+void LinhBo::turnToward(float x) {
+    const float own = transform().position().x;
+    if (!MySpriteOBJ) return;
+    const glm::vec3 s = MySpriteOBJ->transform().localScale();
+    if (facingRight() && x < own) {
+        MySpriteOBJ->transform().setLocalScale({-MySpriteOriginalScale.x, s.y, 1.0f});
+        dir = {-1.0f, 0.0f};
+    } else if (!facingRight() && own < x) {
+        MySpriteOBJ->transform().setLocalScale({MySpriteOriginalScale.x, s.y, 1.0f});
+        dir = {1.0f, 0.0f};
+    }
+}
+
+void LinhBo::reversePatrol() {
+    if (target == boderInL) target = boderInR;
+    else if (target == boderInR) target = boderInL;
+}
+
+std::optional<engine::RaycastHit> LinhBo::castAhead(float length) {
+    ++raysCast_;
+    return scene().system<engine::PhysicsWorld>().raycast(glm::vec2(startPoint->position()), dir, length, layer);
+}
+
+bool LinhBo::isNinja(const engine::Object* o) {
+    // The ninja's own children (its pickup collector) carry no tag and stand for it.
+    for (; o; o = o->parent())
+        if (o->compareTag("Player")) return true;
+    return false;
+}
+
+bool LinhBo::hitsNinja(const std::optional<engine::RaycastHit>& hit) const { return hit && isNinja(hit->object); }
+
+void LinhBo::strike(bool shot) { landStrike(castAhead(attackDistance), shot); }
+
+void LinhBo::landStrike(const std::optional<engine::RaycastHit>& hit, bool shot) {
+    if (!hitsNinja(hit) || !PlayerScript) return;
+    EffectController* fx = effects();
+    if (PlayerScript->BVed) {
+        if (fx) fx->ToeLua(hit->point);
+        return;
+    }
+    if (fx) fx->ToeMau(hit->point);
+    if (shot) PlayerScript->NinjaBiBan();
+    else PlayerScript->NinjaBiXien();
+}
+
+// Every damage entry point tests and sets EnemyDead first: one death, one kill report.
+void LinhBo::Hit(glm::vec2) {
+    if (EnemyDead) return;
+    if (rollsCritical() && soldier_kit::criticalRoll(random(), crit)) {
+        EnemyDead = true;
+        die();
+        if (mainEvent) mainEvent->CritHUD(transform().position());
+        return;
+    }
+    if (hp < 2) {
+        EnemyDead = true;
+        die();
+        return;
+    }
+    --hp;
+    if (anim) anim->setTrigger("Hurt");  // the flinch shows the hit landed
+    wounded();
+}
+
+void LinhBo::Hit2(glm::vec2) {
+    if (EnemyDead) return;
+    EnemyDead = true;
+    die();
+}
+
+void LinhBo::DashOver() {
+    if (EnemyDead) return;
+    EnemyDead = true;
+    if (EffectController* fx = effects()) fx->ToeMau(position2());
+    die();
+}
+
+void LinhBo::Exp() { DashOver(); }
+
+void LinhBo::die() {
+    reportKill(true);
+    if (anim) anim->setTrigger("Die");
+    goLimp();
+    scene().destroy(object(), kCorpseTime);
+}
+
+void LinhBo::goLimp() {
+    if (body_) body_->setGravityScale(0.0f);
+    soldier_kit::disableOwnColliders(object());
+}
+
+void LinhBo::reportKill(bool withReward) {
+    if (!PlayerScript) return;
+    if (withReward) PlayerScript->NinjaKilledEnemy(position2());
+    else PlayerScript->NinjaKilledEnemyNoRw(position2());
+}
+
+EffectController* LinhBo::effects() const { return soldier_kit::effects(scene()); }
+
+glm::vec2 LinhBo::position2() const { return glm::vec2(transform().position()); }
+
+glm::vec2 LinhBo::ninjaPosition() const { return glm::vec2(player->position()); }
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+#include <initializer_list>
+#include <utility>
+
+namespace engine {
+class Behaviour;
+class Object;
+class Random;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class EffectController;
+
+// Small steps every soldier kind shares, walking or not.
+namespace soldier_kit {
+
+// The critical roll of a shuriken hit: a draw from 0 to 98 at or below `crit`
+// kills outright, so the chance is (crit + 1) / 99, none for a negative crit.
+bool criticalRoll(engine::Random& random, int crit);
+
+// Every collider on the soldier's own object off (its children keep theirs).
+void disableOwnColliders(engine::Object& soldier);
+
+// The level's effects spawner, looked up each time.
+EffectController* effects(engine::Scene& scene);
+
+// Refuses to run a soldier with a missing marker, naming the field.
+bool requireMarkers(engine::Behaviour& soldier, std::initializer_list<std::pair<const char*, const engine::Transform*>> markers);
+
+// Markers that came as the soldier's own children stay where they were put
+// while the soldier walks.
+void freeMarkers(engine::Behaviour& soldier, std::initializer_list<engine::Transform*> markers);
+
+}  // namespace soldier_kit
+}  // namespace game

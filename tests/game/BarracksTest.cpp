@@ -1,0 +1,132 @@
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Loader.h"
+#include "game/GameScenes.h"
+#include "game/enemies/LinhBo.h"
+#include "game/enemies/Boom.h"
+#include "game/enemies/LinhNemBom.h"
+#include "game/player/FiTieuPool.h"
+#include "game/player/NinjaMovementScript.h"
+#include "support/TestWorld.h"
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The soldiers' sandbox with the real ninja, controller and effects.
+class Barracks : public ::testing::Test {
+protected:
+    testing_support::TestWorld world;
+    game::NinjaMovementScript* ninja = nullptr;
+
+    void SetUp() override {
+        game::registerGameScenes(world.engine());
+        ASSERT_TRUE(world.engine().scenes().loadNow("Barracks")) << world.engine().scenes().lastError();
+        world.run(1.5f);  // faded in, in the player's hands
+        ninja = world.scene().findComponent<game::NinjaMovementScript>();
+        ASSERT_NE(ninja, nullptr);
+    }
+    engine::Object& soldier(const std::string& name) {
+        for (engine::Object* o : world.scene().findAllWithTag("Enemy"))
+            if (o->name().rfind(name + "#", 0) == 0) return *o;
+        ADD_FAILURE() << "no soldier " << name;
+        return world.scene().createObject("missing");
+    }
+    void putNinja(float x) {
+        ninja->transform().setPosition({x, 2.05f, 0});
+        world.step();
+    }
+    // Steps until `done` or `seconds` have passed; false when it never came.
+    bool runUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < int(seconds / 0.02f); ++i) {
+            if (done()) return true;
+            world.step();
+        }
+        return done();
+    }
+};
+
+TEST_F(Barracks, EveryWalkingKindPatrolsNoticesPursuesAndKillsTheNinja) {
+    for (const char* kind : {"LinhGacKG", "LinhCamKiem", "LinhGacSung", "LinhGacKK", "LinhGai", "LinhDash"}) {
+        SCOPED_TRACE(kind);
+        SetUp();
+        engine::Object& o = soldier(kind);
+        auto* s = o.getComponent<game::LinhBo>();
+        ASSERT_NE(s, nullptr);
+        putNinja(o.transform().position().x - 30.0f);  // awake, the ninja out of its stretch
+        const float x0 = o.transform().position().x;
+        world.run(1.0f);
+        EXPECT_NE(o.transform().position().x, x0) << "it patrols";
+        EXPECT_FALSE(s->canSeePlayer);
+        // The ninja steps into the stretch where the soldier walks toward it.
+        putNinja(s->boderInL->position().x - 1.5f);
+        EXPECT_TRUE(runUntil([&] { return s->canSeePlayer; }, 8.0f)) << "it noticed the ninja";
+        EXPECT_TRUE(runUntil([&] { return ninja->isDieing; }, 8.0f)) << "it killed the ninja";
+    }
+}
+
+TEST_F(Barracks, TheBombThrowerKillsTheNinjaWithALob) {
+    engine::Object& o = soldier("LinhNemBom");
+    auto* thrower = o.getComponent<game::LinhNemBom>();
+    putNinja(thrower->startPoint->position().x - 6.0f);
+    glm::vec3 lastBomb{0};
+    EXPECT_TRUE(runUntil([&] {
+        for (auto* b : world.scene().findComponents<game::Boom>())
+            if (b->transform().position().y < 3.0f) lastBomb = b->transform().position();
+        return ninja->isDieing;
+    }, 8.0f))
+        << "bomb last at " << lastBomb.x << "," << lastBomb.y << "; "
+        << "the bomb landed by the ninja and went off; thrown at force " << thrower->force << ", ninja at "
+        << ninja->transform().position().x << ", hand at " << thrower->startPoint->position().x << ", last throw "
+        << thrower->nemTime;
+}
+
+TEST_F(Barracks, SoldiersDieToShurikensADashAGoldenShurikenAndABlast) {
+    struct Case {
+        const char* kind;
+        const char* way;
+    };
+    const Case cases[] = {{"LinhGacKG", "shurikens"}, {"LinhDash", "shurikens"}, {"LinhNemBom", "shurikens"},
+                          {"LinhCamKiem", "dash"},    {"LinhGacKK", "dash"},     {"LinhGacSung", "golden"},
+                          {"LinhGai", "blast"},       {"LinhGacKG", "blast"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " by " << c.way);
+        SetUp();
+        engine::Object& o = soldier(c.kind);
+        const std::string way = c.way;
+        auto dead = [&] {
+            if (auto* s = o.getComponent<game::LinhBo>()) return s->EnemyDead;
+            return o.getComponent<game::LinhNemBom>()->EnemyDead;
+        };
+        const float sx = o.transform().position().x;
+        ninja->isTransing = false;
+        if (way == "shurikens") {
+            putNinja(sx - 4.0f);
+            ninja->BVed = true;  // the test is the soldier's death, not the ninja's
+            EXPECT_TRUE(runUntil([&] {
+                o.transform().position();
+                ninja->object().sendMessage("Button_Fi_press");
+                return dead();
+            }, 6.0f));
+        } else if (way == "dash") {
+            putNinja(sx - 1.8f);
+            ninja->object().sendMessage("Button_Dash_press");
+            EXPECT_TRUE(runUntil(dead, 1.0f));
+        } else if (way == "golden") {
+            // What a golden shuriken sends to each enemy it passes through.
+            putNinja(sx - 12.0f);
+            o.sendMessage("Hit2", engine::Value(glm::vec2(o.transform().position())));
+            EXPECT_TRUE(dead());
+        } else {
+            putNinja(sx - 20.0f);
+            engine::Object* bomb = world.scene().instantiate(world.engine().loader().loadTemplate("BoomTrai"),
+                                                             o.transform().position() + glm::vec3(0.5f, 0.3f, 0));
+            ASSERT_NE(bomb, nullptr);
+            world.step();
+            bomb->getComponent<game::Boom>()->Explor();  // its fuse ends now
+            EXPECT_TRUE(dead());
+        }
+    }
+}
+
+}  // namespace

@@ -264,8 +264,9 @@ void MainEventsLog::start() {
     scrollKey = currentLevel + "Scroll";
     oldScroll = savedInt(scrollKey, 0);
     newScroll = 0;
-    coin = savedInt("Coin", 0);
-    dM = savedInt("DM", 0);
+    // An older build could save a balance below 0; the run starts from 0 instead.
+    coin = std::max(savedInt("Coin", 0), 0);
+    dM = std::max(savedInt("DM", 0), 0);
     chet = savedInt("Chet", 0);
 
     showMoney();

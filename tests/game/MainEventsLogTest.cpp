@@ -54,6 +54,16 @@ TEST_F(LevelTest, AFreshInstallStartsFromNothing) {
     EXPECT_FLOAT_EQ(level->NinjaMovScript->timeTrans, 4);
 }
 
+TEST_F(LevelTest, ANegativeSavedBalanceStartsTheRunFromNothing) {
+    load([](engine::Store& s) { s.setInt("Coin", -300), s.setInt("DM", -5); });
+    EXPECT_EQ(level->coin, 0);
+    EXPECT_EQ(level->dM, 0);
+    EXPECT_EQ(level->CoinText->text(), "0");
+    level->PlayerDied("KillZone");  // a death writes the run's balances
+    EXPECT_EQ(store().getInt("Coin"), 0);
+    EXPECT_EQ(store().getInt("DM"), 0);
+}
+
 struct SkillCase {
     int level;
     float dash;

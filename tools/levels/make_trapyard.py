@@ -26,8 +26,8 @@ def build():
     m.point(10, GROUND, "SpringSpikes")
     # A drop block over a pit: step under it, let it fall into the pit, then jump.
     m.point(22.5, GROUND, "DropTrap")
-    pit(m, 21, 24)
-    m.rect(24, 0, 118, GROUND)
+    pit(m, 21, 25)
+    m.rect(25, 0, 118, GROUND)
     # A saw at head height: walk under it, don't jump.
     m.point(33, GROUND + 2.35, "BladeSaw")
     # A single flame jet and a twin jet: pass while they rest.

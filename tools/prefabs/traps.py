@@ -92,6 +92,13 @@ def pulse(path, t0, t1, peak=1.0, beats=3):
     return curve(path, "scale", keys)
 
 
+def rope(top, length=8.0):
+    """A rope hanging from above the screen down to `top` (the top of what it holds)."""
+    dot = 0.32  # fx/dot is 32 px at 100 px a unit
+    return obj("Rope", [sprite("Rope", "fx/dot", 20, color="#c9a66bff")], position=[0, top + length / 2],
+               scale=[0.6, length / dot])
+
+
 def controller(states, parameters=(), default=None):
     c = {"parameters": list(parameters), "states": states}
     if default:
@@ -151,8 +158,7 @@ def drop_trap():
                             {"class": "Trap2", "mainTrap": "DropTrap/Block", "hanging": "DropTrap/Release/Hanging"}],
                 children=[obj("Hanging", position=[0, 5.6], children=[
                     art("objects/falling_block_nui", 21),
-                    obj("Rope", [sprite("Rope", "fx/dot", 20, color="#c9a66bff")], position=[0, 1.6],
-                        scale=[0.6, 25])])]),
+                    rope(0.31)])]),
             obj("Block", tag="Trap", layer=TRAP_LAYER, active=False, position=[0, 5.6],
                 components=[{"class": "Rigidbody2D", "mass": 6, "freezeRotation": True, "continuous": True},
                             {"class": "BoxCollider2D", "size": [1.9, 0.62]},
@@ -268,7 +274,7 @@ def lightning_beam():
                                                             glow("Glow", "objects/warn_glow_electric", position=[0, 1.1])]),
             obj("PostR", position=[span / 2, 0], children=[art("objects/electric_post", 22), obj("Tip", position=[-0.35, 1.1]),
                                                            glow("Glow", "objects/warn_glow_electric", position=[0, 1.1])]),
-            obj("Beam", [sprite("Beam", "objects/electric_beam", 32)], position=[0, 1.1], scale=[span - 0.5, 1.2],
+            obj("Beam", [sprite("Beam", "objects/electric_beam", 32)], position=[0, 1.1], scale=[span - 0.5, 2.0],
                 active=False)]))
     write("anim/trap_beam.json", controller(states=[
         {"name": "Cycle", "clip": {"loop": True, "length": end, "curves": [
@@ -276,8 +282,8 @@ def lightning_beam():
             curve("Beam", "active", [[0, False], [windup + 0.3, True], [windup + 0.35, False], [windup + 0.55, True],
                                      [windup + 0.58, False], [live, True], [off, False]]),
             curve("Beam", "color.a", [[0, 0.25], [live - 0.01, 0.25], [live, 1], [off - 0.1, 1], [off, 0.4]]),
-            curve("Beam", "scale.y", [[live, 1.2], [live + 0.1, 0.8], [live + 0.2, 1.3], [live + 0.3, 0.9],
-                                      [live + 0.4, 1.3], [live + 0.5, 0.9], [off, 1.2]])],
+            curve("Beam", "scale.y", [[live, 2.0], [live + 0.1, 1.4], [live + 0.2, 2.2], [live + 0.3, 1.5],
+                                      [live + 0.4, 2.2], [live + 0.5, 1.5], [off, 2.0]])],
             "events": [{"time": live, "operation": "Giat"}, {"time": off, "operation": "StopGiat"}]}}]))
 
 
@@ -350,7 +356,7 @@ def cage():
                 scale=[0.6, 1]),
             obj("Hanging", position=[0, 4.2], children=[
                 art("objects/cage", 21),
-                obj("Rope", [sprite("Rope", "fx/dot", 20, color="#c9a66bff")], position=[0, 2.6], scale=[0.6, 30])]),
+                rope(1.9)]),
             obj("CaiLong", layer=CORPSE_LAYER, active=False, position=[0, 4.2],
                 components=[{"class": "Rigidbody2D", "mass": 4, "freezeRotation": True},
                             {"class": "BoxCollider2D", "size": [0.12, 1.8], "offset": [-0.68, 0.9]},
@@ -405,10 +411,11 @@ def poison_pillar():
             art("objects/poison_spout", 22),
             obj("Mouth", position=[0, 1.72]),
             obj("DocRoi", tag="TrapDoc", layer=TRAP_LAYER,
-                components=[{"class": "BoxCollider2D", "size": [2.4, 4.4], "offset": [0, 1.0], "isTrigger": True}],
+                # Deadly only in the column above the mouth; the falls down its sides end in the pit.
+                components=[{"class": "BoxCollider2D", "size": [0.9, 2.8], "offset": [0, 3.1], "isTrigger": True}],
                 children=[
-                    obj("Gush", [sprite("Gush", "objects/poison_stream", 33, color="#ffffffe0")], position=[0, 2.5],
-                        scale=[1.2, 0.8]),
+                    obj("Gush", [sprite("Gush", "objects/poison_stream", 33, color="#ffffffe0")], position=[0, 3.1],
+                        scale=[2.0, 1.4]),
                     obj("FallL", [sprite("FallL", "objects/poison_stream", 33, color="#ffffffd0")],
                         position=[-0.95, 0.9], scale=[1.0, 1.5]),
                     obj("FallR", [sprite("FallR", "objects/poison_stream", 33, color="#ffffffd0")],

@@ -83,7 +83,7 @@ ClassRegistry& classRegistry() {
 
 namespace detail {
 void startReturnedRoutine(Component& owner, Routine&& routine) {
-    if (auto* b = dynamic_cast<Behaviour*>(&owner)) b->startRoutine(std::move(routine));
+    if (owner.isBehaviour()) static_cast<Behaviour&>(owner).startRoutine(std::move(routine));
 }
 }  // namespace detail
 

@@ -87,10 +87,9 @@ void Scene::adopt(std::vector<std::unique_ptr<Object>> staged) {
     std::vector<Behaviour*> waking;
     for (Object* o : entering) {
         if (!o->activeInHierarchy()) continue;
-        for (auto& c : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) waking.push_back(b);
-            else c->activityChanged();
-        }
+        waking.insert(waking.end(), o->behaviours_.begin(), o->behaviours_.end());
+        for (auto& c : o->components_)
+            if (!c->isBehaviour()) c->activityChanged();
     }
     std::stable_sort(waking.begin(), waking.end(), [](Behaviour* a, Behaviour* b) {
         int oa = a->classInfo() ? a->classInfo()->creationOrder : 0;
@@ -168,9 +167,9 @@ void Scene::destroyNow(Object& root) {
     collectTree(root, tree);
     for (Object* o : tree) {
         o->destroyed_ = true;
-        for (auto& c : o->components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b) continue;
+        // An onDestroy may add a component: walk the behaviours there were.
+        for (std::size_t i = 0, n = o->behaviours_.size(); i < n; ++i) {
+            Behaviour* b = o->behaviours_[i];
             b->deactivate();
             if (b->awoken_) guardedHook(*b, "onDestroy", [&] { b->onDestroy(); });
             scheduler_.forget(*b);

@@ -151,8 +151,9 @@ void Scene::flushDestroyed() {
     bool any = false;
     // destroyNow drops the entries of everything it frees, so walk a copy.
     auto pending = pendingDestroy_;
-    for (auto& [object, due] : pending) {
-        if (due > now + 1e-5) continue;
+    for (const auto& entry : pending) {
+        Object* object = entry.first;  // named, not bound: clang before 16 cannot capture a structured binding
+        if (entry.second > now + 1e-5) continue;
         bool stillPending = std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(),
                                         [&](auto& e) { return e.first == object; });
         if (!stillPending) continue;

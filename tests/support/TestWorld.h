@@ -10,7 +10,9 @@
 namespace testing_support {
 
 // A headless engine for tests: a private save folder, a fixed seed, the
-// engine's and game's classes registered, and frames of one physics step.
+// engine's classes registered, and frames of one physics step. It knows
+// nothing of the game: the game tests' runner lists the game's classes once
+// at start (tests/game/support/GameTestMain.cpp).
 class TestWorld {
 public:
     explicit TestWorld(std::uint64_t seed = 1, std::string dataDir = "");

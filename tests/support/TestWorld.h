@@ -29,6 +29,13 @@ public:
     void step(int frames = 1) { engine_->step(frames); }
     // Enough frames to cover this much game time at the current time scale 1.
     void run(float seconds) { step(int(seconds / engine::Time::kFixedStep + 0.5f)); }
+    // Frames until `done` holds, at most maxFrames of them; whether it came to
+    // hold. Tests assert on it with a message, so a wait never hangs.
+    template <class Done>
+    bool stepUntil(Done&& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) step();
+        return done();
+    }
 
 private:
     std::filesystem::path dataDir_;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
@@ -40,10 +41,20 @@ int GameApp::run() {
     return options_.headless ? runHeadless() : runWindowed();
 }
 
+bool GameApp::registerClasses() {
+    try {
+        engine::registerEngineClasses(engine::classRegistry());
+        game::registerGameClasses(engine::classRegistry());
+    } catch (const std::logic_error& e) {
+        std::cerr << "inkblade: " << e.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
 int GameApp::runTool() {
     engine::log::setEnabled(false);
-    engine::registerEngineClasses(engine::classRegistry());
-    game::registerGameClasses(engine::classRegistry());
+    if (!registerClasses()) return 1;
     engine::EngineOptions engineOptions;
     engineOptions.headless = true;
     engineOptions.dataDir = options_.dataDir;
@@ -61,8 +72,7 @@ int GameApp::runTool() {
 }
 
 bool GameApp::boot() {
-    engine::registerEngineClasses(engine::classRegistry());
-    game::registerGameClasses(engine::classRegistry());
+    if (!registerClasses()) return false;
     engine::EngineOptions engineOptions;
     engineOptions.seed = options_.seed;
     engineOptions.headless = options_.headless;

@@ -17,6 +17,8 @@ public:
     int run();
 
 private:
+    // Lists the engine's and the game's classes; false, with the error printed, when a list clashes.
+    bool registerClasses();
     bool boot();
     // --check-levels and --write-tiled-project: no scene runs.
     int runTool();

@@ -195,7 +195,7 @@ void BM_EngineStep(benchmark::State& state) {
     int awake = 0;
     for (Rigidbody2D* rb : level.bodies) awake += rb->isAwake();
     state.counters["awake"] = awake;
-    state.counters["contacts"] = level.physics->box2d().GetContactCount();
+    state.counters["contacts"] = level.physics->contactCount();
 }
 
 void BM_Box2DStep(benchmark::State& state) {

@@ -15,6 +15,8 @@ class Random;
 // scene load every awake runs before any start.
 class Behaviour : public Component {
 public:
+    Behaviour() : Component(AsBehaviour{}) {}
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled and on an object active in the hierarchy.

@@ -24,6 +24,8 @@ public:
     Engine& engine() const;
     const ClassInfo* classInfo() const { return classInfo_; }
     const std::string& className() const;
+    // Whether it is a Behaviour, which the frame's passes and the hooks reach.
+    bool isBehaviour() const { return isBehaviour_; }
 
     // Runs a named operation of this component; false when it has none of that name
     // or the argument does not fit.
@@ -40,11 +42,14 @@ public:
 
 protected:
     Component() = default;
+    struct AsBehaviour {};
+    explicit Component(AsBehaviour) : isBehaviour_(true) {}
 
 private:
     friend class Object;
     Object* object_ = nullptr;
     const ClassInfo* classInfo_ = nullptr;
+    bool isBehaviour_ = false;
 };
 
 }  // namespace engine

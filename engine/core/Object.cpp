@@ -39,10 +39,11 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
     component->object_ = this;
     components_.push_back(std::move(component));
     Component& added = *components_.back();
-    if (auto* b = dynamic_cast<Behaviour*>(&added)) behaviours_.push_back(b);
+    Behaviour* behaviour = added.isBehaviour() ? static_cast<Behaviour*>(&added) : nullptr;
+    if (behaviour) behaviours_.push_back(behaviour);
     if (inScene_) {
         added.attached();
-        if (auto* b = dynamic_cast<Behaviour*>(&added); b && activeInHierarchy_) b->activate();
+        if (behaviour && activeInHierarchy_) behaviour->activate();
         else added.activityChanged();
     }
     return added;
@@ -63,14 +64,19 @@ void Object::refreshActivity(bool notify) {
 }
 
 void Object::applyActivity(bool nowActive) {
-    for (auto& c : components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b) {
+    // The behaviours are listed in the components' order: one walk pairs them.
+    // Components that hooks add on the way are activated by addComponent itself.
+    const std::size_t count = components_.size();
+    std::size_t nextBehaviour = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i].get();
+        if (nextBehaviour < behaviours_.size() && c == behaviours_[nextBehaviour]) {
+            Behaviour* b = behaviours_[nextBehaviour++];
+            if (nowActive) b->activate();
+            else b->deactivate();
+        } else {
             c->activityChanged();
-            continue;
         }
-        if (nowActive) b->activate();
-        else b->deactivate();
     }
 }
 

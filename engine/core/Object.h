@@ -47,6 +47,8 @@ public:
 
     // Components.
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components that are behaviours, in the same order.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
     Component& addComponent(std::unique_ptr<Component> component);
     template <class T>
     T& addComponent() {

@@ -1,6 +1,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include <stdexcept>
 
 namespace engine {
 
@@ -52,6 +53,23 @@ bool convertArgument(const Value& in, ArgKind kind, Value& out) {
     return false;
 }
 
+ClassRegistry::~ClassRegistry() {
+    for (std::size_t i = 0; i < classes_.size(); ++i) entries_[i].forget(classes_[i].get());
+}
+
+bool ClassRegistry::listed(const void* type, const std::string& name) const {
+    for (std::size_t i = 0; i < classes_.size(); ++i) {
+        const bool sameClass = entries_[i].type == type;
+        const bool sameName = classes_[i]->name == name;
+        if (sameClass && sameName) return true;
+        if (sameName) throw std::logic_error("class list: \"" + name + "\" names two classes; give one of them another name");
+        if (sameClass)
+            throw std::logic_error("class list: one class is listed as both \"" + classes_[i]->name + "\" and \"" + name +
+                                   "\"; keep one name");
+    }
+    return false;
+}
+
 const ClassInfo* ClassRegistry::find(const std::string& name) const {
     for (auto& c : classes_)
         if (c->name == name) return c.get();
@@ -65,7 +83,7 @@ ClassRegistry& classRegistry() {
 
 namespace detail {
 void startReturnedRoutine(Component& owner, Routine&& routine) {
-    if (auto* b = dynamic_cast<Behaviour*>(&owner)) b->startRoutine(std::move(routine));
+    if (owner.isBehaviour()) static_cast<Behaviour&>(owner).startRoutine(std::move(routine));
 }
 }  // namespace detail
 

@@ -134,12 +134,22 @@ template <class T>
 inline const ClassInfo* classInfoOf = nullptr;
 
 // The explicit list of every component class the game can load by name. There is
-// one per process; registering a class twice keeps the first.
+// one per process. A class is listed under one name and a name names one class:
+// anything else is refused with a std::logic_error naming both, at start-up,
+// before any data is read. Listing a class again under its own name changes
+// nothing, so each module may list its classes whenever it starts.
 class ClassRegistry {
 public:
+    ClassRegistry() = default;
+    ClassRegistry(const ClassRegistry&) = delete;
+    ClassRegistry& operator=(const ClassRegistry&) = delete;
+    ~ClassRegistry();
+
     template <class T>
     void add(const char* name) {
-        if (classInfoOf<T>) return;
+        // The address of T's own description slot tells the classes apart.
+        const void* type = &classInfoOf<T>;
+        if (listed(type, name)) return;
         auto info = std::make_unique<ClassInfo>();
         info->name = name;
         const ClassInfo* raw = info.get();
@@ -150,14 +160,28 @@ public:
         };
         ClassBuilder<T> builder(*info);
         T::describe(builder);
-        classInfoOf<T> = raw;
+        if (!classInfoOf<T>) classInfoOf<T> = raw;
         classes_.push_back(std::move(info));
+        entries_.push_back(Entry{type, [](const ClassInfo* mine) {
+                                     if (classInfoOf<T> == mine) classInfoOf<T> = nullptr;
+                                 }});
     }
     const ClassInfo* find(const std::string& name) const;
     const std::vector<std::unique_ptr<ClassInfo>>& all() const { return classes_; }
 
 private:
+    // Per listed class, beside classes_: which class it is and how to forget
+    // its description when the registry goes.
+    struct Entry {
+        const void* type;
+        void (*forget)(const ClassInfo*);
+    };
+    // Whether this class is listed under this name already; throws when the
+    // name or the class is listed with another.
+    bool listed(const void* type, const std::string& name) const;
+
     std::vector<std::unique_ptr<ClassInfo>> classes_;
+    std::vector<Entry> entries_;
 };
 
 ClassRegistry& classRegistry();

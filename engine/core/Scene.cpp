@@ -87,10 +87,9 @@ void Scene::adopt(std::vector<std::unique_ptr<Object>> staged) {
     std::vector<Behaviour*> waking;
     for (Object* o : entering) {
         if (!o->activeInHierarchy()) continue;
-        for (auto& c : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) waking.push_back(b);
-            else c->activityChanged();
-        }
+        waking.insert(waking.end(), o->behaviours_.begin(), o->behaviours_.end());
+        for (auto& c : o->components_)
+            if (!c->isBehaviour()) c->activityChanged();
     }
     std::stable_sort(waking.begin(), waking.end(), [](Behaviour* a, Behaviour* b) {
         int oa = a->classInfo() ? a->classInfo()->creationOrder : 0;
@@ -152,8 +151,9 @@ void Scene::flushDestroyed() {
     bool any = false;
     // destroyNow drops the entries of everything it frees, so walk a copy.
     auto pending = pendingDestroy_;
-    for (auto& [object, due] : pending) {
-        if (due > now + 1e-5) continue;
+    for (const auto& entry : pending) {
+        Object* object = entry.first;  // named, not bound: clang before 16 cannot capture a structured binding
+        if (entry.second > now + 1e-5) continue;
         bool stillPending = std::any_of(pendingDestroy_.begin(), pendingDestroy_.end(),
                                         [&](auto& e) { return e.first == object; });
         if (!stillPending) continue;
@@ -168,9 +168,9 @@ void Scene::destroyNow(Object& root) {
     collectTree(root, tree);
     for (Object* o : tree) {
         o->destroyed_ = true;
-        for (auto& c : o->components_) {
-            auto* b = dynamic_cast<Behaviour*>(c.get());
-            if (!b) continue;
+        // An onDestroy may add a component: walk the behaviours there were.
+        for (std::size_t i = 0, n = o->behaviours_.size(); i < n; ++i) {
+            Behaviour* b = o->behaviours_[i];
             b->deactivate();
             if (b->awoken_) guardedHook(*b, "onDestroy", [&] { b->onDestroy(); });
             scheduler_.forget(*b);

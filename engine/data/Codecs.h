@@ -174,14 +174,15 @@ struct FieldCodec<Ref<T>> {
         if (j.is_null()) return;
         if (!j.is_string()) r.fail("expected an object path, found " + j.dump());
         const std::string path = j.get<std::string>();
-        r.deferReference(path, [&out, &r, path](Object& o) {
-            if constexpr (std::is_same_v<T, Object>) out.reset(&o);
-            else {
+        if constexpr (std::is_same_v<T, Object>) {
+            r.deferReference(path, [&out](Object& o) { out.reset(&o); });
+        } else {
+            r.deferReference(path, [&out, &r, path](Object& o) {
                 T* t = o.getComponent<T>();
                 if (!t) r.fail("object '" + path + "' has no such component");
                 out.reset(t);
-            }
-        });
+            });
+        }
     }
 };
 // Templates by name, from assets/prefabs.

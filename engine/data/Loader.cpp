@@ -212,9 +212,8 @@ private:
     void readField(Component& component, const ClassInfo& info, const std::string& key, const json& value) {
         context_.className = info.name;
         context_.field = key;
-        auto* behaviour = dynamic_cast<Behaviour*>(&component);
-        if (key == "enabled" && behaviour) {
-            behaviour->setEnabled(readAs<bool>(value));
+        if (key == "enabled" && component.isBehaviour()) {
+            static_cast<Behaviour&>(component).setEnabled(readAs<bool>(value));
         } else {
             const FieldInfo* field = info.field(key);
             if (!field) fail("unknown field");

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+Collider::Collider() : fixtures_(std::make_unique<ColliderFixtures>()) {}
+
 Collider::~Collider() = default;
 
 void Collider::describe(ClassBuilder<Collider>& b) {
@@ -69,13 +71,13 @@ Rigidbody2D* Collider::attachedRigidbody() const { return body_ ? body_->rigidbo
 
 bool Collider::overlapPoint(glm::vec2 worldPoint) const {
     const b2Vec2 p(worldPoint.x, worldPoint.y);
-    return std::any_of(fixtures_.begin(), fixtures_.end(), [&](const b2Fixture* f) { return f->TestPoint(p); });
+    return std::any_of(fixtures_->list.begin(), fixtures_->list.end(), [&](const b2Fixture* f) { return f->TestPoint(p); });
 }
 
 void Collider::bounds(glm::vec2& min, glm::vec2& max) const {
     min = max = glm::vec2(transform().position());
     bool first = true;
-    for (const b2Fixture* f : fixtures_) {
+    for (const b2Fixture* f : fixtures_->list) {
         const b2Shape* shape = f->GetShape();
         for (int child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB box;

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
-
-class b2Fixture;
 
 namespace engine {
 
@@ -13,6 +12,7 @@ class Behaviour;
 class PhysicsWorld;
 class Rigidbody2D;
 class ShapeBuilder;
+struct ColliderFixtures;
 struct PhysicsBody;
 
 // Base of the 2D colliders. A collider belongs to the body of the nearest
@@ -71,7 +71,7 @@ private:
     int layer_ = 0;                 // the object's layer the fixtures were filtered with
 
 protected:
-    Collider() = default;
+    Collider();
     // The shapes in the collider object's local space, offset included.
     virtual void buildShapes(ShapeBuilder& out) const = 0;
     // A shape field changed: the fixtures are rebuilt before the next step or query.
@@ -87,7 +87,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     PhysicsBody* body_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
+    std::unique_ptr<ColliderFixtures> fixtures_;
     glm::mat3 toBody_{1.0f};        // collider space to body space when the fixtures were built
     std::size_t chainKey_ = 0;      // the parents between this object and the body's, when built
     int childIndex_ = -1;           // in the world's list of colliders on a body's descendants

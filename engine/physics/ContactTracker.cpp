@@ -133,11 +133,8 @@ const std::vector<Behaviour*>& ContactTracker::receivers(Collider& c) {
     if (key != c.receiverKey_) {
         c.receiverKey_ = key;
         c.receivers_.clear();
-        for (auto& comp : own.components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) c.receivers_.push_back(b);
-        if (bodyObject)
-            for (auto& comp : bodyObject->components())
-                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) c.receivers_.push_back(b);
+        c.receivers_ = own.behaviours();
+        if (bodyObject) c.receivers_.insert(c.receivers_.end(), bodyObject->behaviours().begin(), bodyObject->behaviours().end());
     }
     return c.receivers_;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuilder.h"
@@ -112,24 +113,32 @@ struct ClosestRay final : b2RayCastCallback {
 };
 }  // namespace
 
+// The Box2D side of the world, kept here so that Box2D stays out of the header.
+struct PhysicsWorld::Simulation {
+    explicit Simulation(const PhysicsSettings& settings) : tracker(settings), world(toB2(settings.gravity)) {
+        world.SetContactListener(&tracker);
+        world.SetContactFilter(&tracker);
+        b2BodyDef def;
+        anchor = world.CreateBody(&def);
+    }
+    ~Simulation() { world.SetContactListener(nullptr); }
+
+    ContactTracker tracker;  // outlives the world, which may still call it
+    b2World world;
+    b2Body* anchor = nullptr;  // static body the position constraints hold on to
+};
+
 PhysicsWorld::PhysicsWorld(Scene&)
-    : settings_(PhysicsSettings::load()), tracker_(settings_),
-      world_(std::make_unique<b2World>(toB2(settings_.gravity))) {
-    world_->SetContactListener(&tracker_);
-    world_->SetContactFilter(&tracker_);
-    b2BodyDef def;
-    anchor_ = world_->CreateBody(&def);
-}
+    : settings_(PhysicsSettings::load()), sim_(std::make_unique<Simulation>(settings_)) {}
 
 // The scene frees its objects (and so every component) before its systems.
-PhysicsWorld::~PhysicsWorld() {
-    world_->SetContactListener(nullptr);
-    world_.reset();
-}
+PhysicsWorld::~PhysicsWorld() = default;
+
+int PhysicsWorld::contactCount() const { return sim_->world.GetContactCount(); }
 
 void PhysicsWorld::setGravity(glm::vec2 gravity) {
     settings_.gravity = gravity;
-    world_->SetGravity(toB2(gravity));
+    sim_->world.SetGravity(toB2(gravity));
 }
 
 void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
@@ -146,7 +155,7 @@ void PhysicsWorld::refreshCollider(Collider& c) {
     if (!wantsWorld(c)) {
         if (c.body_) {
             detachFixtures(c);
-            tracker_.deliverPending();
+            sim_->tracker.deliverPending();
         }
         return;
     }
@@ -156,19 +165,19 @@ void PhysicsWorld::refreshCollider(Collider& c) {
     }
     if (c.layer_ != c.object().layer()) {
         c.layer_ = c.object().layer();
-        for (b2Fixture* f : c.fixtures_) f->Refilter();
+        for (b2Fixture* f : c.fixtures_->list) f->Refilter();
     }
 }
 
 void PhysicsWorld::removeCollider(Collider& c, bool teardown) {
-    tracker_.setSilent(teardown);
+    sim_->tracker.setSilent(teardown);
     if (c.body_) detachFixtures(c);
     if (c.dirty_) {
         std::erase(dirty_, &c);
         c.dirty_ = false;
     }
-    tracker_.deliverPending();
-    tracker_.setSilent(false);
+    sim_->tracker.deliverPending();
+    sim_->tracker.setSilent(false);
 }
 
 void PhysicsWorld::markDirty(Collider& c, bool shape) {
@@ -181,14 +190,14 @@ void PhysicsWorld::markDirty(Collider& c, bool shape) {
 void PhysicsWorld::retrigger(Collider& c) {
     detachFixtures(c);
     attachFixtures(c, *resolveBody(c));
-    tracker_.deliverPending();
+    sim_->tracker.deliverPending();
 }
 
 PhysicsBody* PhysicsWorld::resolveBody(Collider& c) {
     for (Object* o = &c.object(); o; o = o->parent())
         if (auto* rb = o->getComponent<Rigidbody2D>(); rb && rb->world_) {
             ensureBody(*rb);
-            return &rb->record_;
+            return rb->record_.get();
         }
     return &holderFor(c.object());
 }
@@ -203,7 +212,7 @@ PhysicsBody& PhysicsWorld::holderFor(Object& object) {
     def.position = toB2(glm::vec2(t.position()));
     def.angle = t.rotation() * kRadPerDeg;
     def.userData.pointer = reinterpret_cast<uintptr_t>(slot.get());
-    slot->body = world_->CreateBody(&def);
+    slot->body = sim_->world.CreateBody(&def);
     slot->object = &object;
     slot->writtenPosition = toGlm(def.position);
     slot->writtenAngle = def.angle;
@@ -224,7 +233,7 @@ void PhysicsWorld::attachFixtures(Collider& c, PhysicsBody& body) {
     def.density = c.isTrigger_ ? 0.0f : 1.0f;  // triggers do not weigh the body
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    ShapeBuilder builder(*body.body, def, c.toBody_, c.fixtures_);
+    ShapeBuilder builder(FixtureTarget{*body.body, def, c.fixtures_->list}, c.toBody_);
     c.buildShapes(builder);
     if (&c.object() != body.object) {
         c.childIndex_ = int(childColliders_.size());
@@ -235,8 +244,8 @@ void PhysicsWorld::attachFixtures(Collider& c, PhysicsBody& body) {
 
 void PhysicsWorld::detachFixtures(Collider& c) {
     PhysicsBody& body = *c.body_;
-    for (b2Fixture* f : c.fixtures_) body.body->DestroyFixture(f);
-    c.fixtures_.clear();
+    for (b2Fixture* f : c.fixtures_->list) body.body->DestroyFixture(f);
+    c.fixtures_->list.clear();
     std::erase(body.colliders, &c);
     if (c.childIndex_ >= 0) {
         Collider* last = childColliders_.back();
@@ -250,7 +259,7 @@ void PhysicsWorld::detachFixtures(Collider& c) {
         applyMass(*body.rigidbody);
     } else if (body.colliders.empty()) {
         unlistBody(body);
-        world_->DestroyBody(body.body);
+        sim_->world.DestroyBody(body.body);
         holders_.erase(body.object);  // frees `body`
     }
 }
@@ -301,7 +310,7 @@ b2BodyType box2dType(BodyType t) {
 }  // namespace
 
 void PhysicsWorld::ensureBody(Rigidbody2D& rb) {
-    PhysicsBody& r = rb.record_;
+    PhysicsBody& r = *rb.record_;
     if (r.body) return;
     const Transform& t = rb.transform();
     b2BodyDef def;
@@ -318,7 +327,7 @@ void PhysicsWorld::ensureBody(Rigidbody2D& rb) {
     def.allowSleep = rb.canSleep_;
     def.enabled = rb.object().activeInHierarchy() && rb.simulated_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
-    r.body = world_->CreateBody(&def);
+    r.body = sim_->world.CreateBody(&def);
     r.object = &rb.object();
     r.rigidbody = &rb;
     r.writtenPosition = toGlm(def.position);
@@ -334,42 +343,42 @@ void PhysicsWorld::ensureBody(Rigidbody2D& rb) {
 void PhysicsWorld::refreshBody(Rigidbody2D& rb) {
     ensureBody(rb);
     const bool want = rb.object().activeInHierarchy() && rb.simulated_;
-    if (rb.record_.body->IsEnabled() == want) return;
-    rb.record_.body->SetEnabled(want);  // disabling ends its contacts
-    tracker_.deliverPending();
+    if (rb.record_->body->IsEnabled() == want) return;
+    rb.record_->body->SetEnabled(want);  // disabling ends its contacts
+    sim_->tracker.deliverPending();
 }
 
 void PhysicsWorld::removeBody(Rigidbody2D& rb, bool teardown) {
-    PhysicsBody& r = rb.record_;
+    PhysicsBody& r = *rb.record_;
     if (!r.body) return;
-    tracker_.setSilent(teardown);
+    sim_->tracker.setSilent(teardown);
     const std::vector<Collider*> colliders = r.colliders;
     for (Collider* c : colliders) {
         detachFixtures(*c);
         // A collider that outlives the body finds its new body before the next step.
         if (!teardown && !c->object().isDestroyed()) markDirty(*c, false);
     }
-    for (b2Joint* j : r.joints) world_->DestroyJoint(j);
+    for (b2Joint* j : r.joints) sim_->world.DestroyJoint(j);
     r.joints.clear();
     unlistBody(r);
     setMoving(r, false);
-    world_->DestroyBody(r.body);
+    sim_->world.DestroyBody(r.body);
     r.body = nullptr;
-    tracker_.deliverPending();
-    tracker_.setSilent(false);
+    sim_->tracker.deliverPending();
+    sim_->tracker.setSilent(false);
 }
 
 void PhysicsWorld::changeBodyType(Rigidbody2D& rb) {
-    PhysicsBody& r = rb.record_;
+    PhysicsBody& r = *rb.record_;
     r.body->SetType(box2dType(rb.bodyType_));  // Box2D drops the body's contacts: they end now
     setMoving(r, rb.bodyType_ != BodyType::Static);
     applyMass(rb);
     rebuildJoints(r);
-    tracker_.deliverPending();
+    sim_->tracker.deliverPending();
 }
 
 void PhysicsWorld::applyConstraints(Rigidbody2D& rb) {
-    PhysicsBody& r = rb.record_;
+    PhysicsBody& r = *rb.record_;
     if (r.body->IsFixedRotation() != rb.freezeRotation_) {
         r.body->SetFixedRotation(rb.freezeRotation_);
         applyMass(rb);
@@ -380,7 +389,7 @@ void PhysicsWorld::applyConstraints(Rigidbody2D& rb) {
 // Box2D derives mass from the colliders' areas; the game gives each body its
 // mass, so the derived mass only shapes the rotational inertia.
 void PhysicsWorld::applyMass(Rigidbody2D& rb) {
-    b2Body* body = rb.record_.body;
+    b2Body* body = rb.record_->body;
     if (!body || body->GetType() != b2_dynamicBody) return;
     body->ResetMassData();
     b2MassData md;
@@ -396,34 +405,34 @@ void PhysicsWorld::applyMass(Rigidbody2D& rb) {
 // Frozen positions are joints to a fixed anchor, so the solver (and whatever
 // pushes the body) sees a body that cannot move along that axis.
 void PhysicsWorld::rebuildJoints(PhysicsBody& r) {
-    for (b2Joint* j : r.joints) world_->DestroyJoint(j);
+    for (b2Joint* j : r.joints) sim_->world.DestroyJoint(j);
     r.joints.clear();
     Rigidbody2D* rb = r.rigidbody;
     if (!rb || rb->bodyType_ != BodyType::Dynamic || !(rb->freezePositionX_ || rb->freezePositionY_)) return;
     const b2Vec2 at = r.body->GetPosition();
     if (rb->freezePositionX_ && rb->freezePositionY_) {
         b2RevoluteJointDef def;
-        def.Initialize(anchor_, r.body, at);
-        r.joints.push_back(world_->CreateJoint(&def));
+        def.Initialize(sim_->anchor, r.body, at);
+        r.joints.push_back(sim_->world.CreateJoint(&def));
         return;
     }
     b2WheelJointDef def;
-    def.Initialize(anchor_, r.body, at, rb->freezePositionX_ ? b2Vec2(0.0f, 1.0f) : b2Vec2(1.0f, 0.0f));
+    def.Initialize(sim_->anchor, r.body, at, rb->freezePositionX_ ? b2Vec2(0.0f, 1.0f) : b2Vec2(1.0f, 0.0f));
     def.stiffness = 0.0f;  // free along the axis: no suspension spring
     def.damping = 0.0f;
-    r.joints.push_back(world_->CreateJoint(&def));
+    r.joints.push_back(sim_->world.CreateJoint(&def));
 }
 
 // ---- The step --------------------------------------------------------------
 
 void PhysicsWorld::physicsStep(Scene&, float dt) {
-    tracker_.deliverPending();
-    tracker_.beginStep();
+    sim_->tracker.deliverPending();
+    sim_->tracker.beginStep();
     syncTransformsToBodies();
     flushDirty();
-    world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    sim_->world.Step(dt, settings_.velocityIterations, settings_.positionIterations);
     syncBodiesToTransforms();
-    tracker_.endStep();
+    sim_->tracker.endStep();
 }
 
 void PhysicsWorld::flushDirty() {
@@ -542,7 +551,7 @@ Collider* PhysicsWorld::containing(glm::vec2 point, LayerMask mask, bool trigger
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
     Collider* best = nullptr;
-    queryProxies(*world_, box, [&](const b2FixtureProxy& proxy) {
+    queryProxies(sim_->world, box, [&](const b2FixtureProxy& proxy) {
         const b2Fixture* f = proxy.fixture;
         if (!accepts(f, mask, triggers) || !f->TestPoint(p)) return;
         Collider* c = colliderOf(f);
@@ -553,7 +562,7 @@ Collider* PhysicsWorld::containing(glm::vec2 point, LayerMask mask, bool trigger
 
 std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec2 origin, glm::vec2 direction, float length, LayerMask mask) {
     flushDirty();
-    tracker_.deliverPending();
+    sim_->tracker.deliverPending();
     const float norm = std::sqrt(direction.x * direction.x + direction.y * direction.y);
     if (!(norm > 0.0f) || !(length >= 0.0f)) return std::nullopt;
     const glm::vec2 dir = direction / norm;
@@ -568,7 +577,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec2 origin, glm::vec2 dire
     ClosestRay ray;
     ray.mask = mask;
     ray.triggers = settings_.queriesHitTriggers;
-    world_->RayCast(&ray, toB2(origin), toB2(origin + dir * len));
+    sim_->world.RayCast(&ray, toB2(origin), toB2(origin + dir * len));
     if (!ray.fixture) return std::nullopt;
     return hitOf(colliderOf(ray.fixture), toGlm(ray.point), toGlm(ray.normal), ray.fraction * len, ray.fraction);
 }
@@ -578,7 +587,7 @@ std::optional<RaycastHit> PhysicsWorld::linecast(glm::vec2 from, glm::vec2 to, L
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     if (len > 0.0f) return raycast(from, d, len, mask);
     flushDirty();
-    tracker_.deliverPending();
+    sim_->tracker.deliverPending();
     if (!settings_.queriesStartInColliders) return std::nullopt;
     Collider* inside = containing(from, mask, settings_.queriesHitTriggers);
     if (!inside) return std::nullopt;
@@ -587,7 +596,7 @@ std::optional<RaycastHit> PhysicsWorld::linecast(glm::vec2 from, glm::vec2 to, L
 
 std::vector<Collider*> PhysicsWorld::overlapCircle(glm::vec2 center, float radius, LayerMask mask) {
     flushDirty();
-    tracker_.deliverPending();
+    sim_->tracker.deliverPending();
     std::vector<Collider*> out;
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
@@ -598,7 +607,7 @@ std::vector<Collider*> PhysicsWorld::overlapCircle(glm::vec2 center, float radiu
     const std::uint32_t stamp = ++queryStamp_;
     const bool triggers = settings_.queriesHitTriggers;
     // The broad phase only compares boxes: each candidate's shape is tested exactly.
-    queryProxies(*world_, box, [&](const b2FixtureProxy& proxy) {
+    queryProxies(sim_->world, box, [&](const b2FixtureProxy& proxy) {
         const b2Fixture* f = proxy.fixture;
         Collider* c = colliderOf(f);
         if (c->queryStamp_ == stamp || !accepts(f, mask, triggers)) return;
@@ -612,7 +621,7 @@ std::vector<Collider*> PhysicsWorld::overlapCircle(glm::vec2 center, float radiu
 
 Collider* PhysicsWorld::pickAt(glm::vec2 worldPoint, LayerMask mask) {
     flushDirty();
-    tracker_.deliverPending();
+    sim_->tracker.deliverPending();
     return containing(worldPoint, mask, true);
 }
 

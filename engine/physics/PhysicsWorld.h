@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneSystem.h"
-#include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsSettings.h"
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -10,9 +9,6 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-class b2World;
-class b2Body;
 
 namespace engine {
 
@@ -77,8 +73,8 @@ public:
 
     void physicsStep(Scene& scene, float dt) override;
 
-    // The underlying Box2D world, for debug drawing and measurements.
-    b2World& box2d() { return *world_; }
+    // The contacts the simulation keeps now (touching or not), for measurements.
+    int contactCount() const;
 
 private:
     friend class Collider;
@@ -118,10 +114,10 @@ private:
     bool wantsWorld(const Collider& c) const;
     Collider* containing(glm::vec2 point, LayerMask mask, bool triggers);
 
+    struct Simulation;
+
     PhysicsSettings settings_;
-    ContactTracker tracker_;
-    std::unique_ptr<b2World> world_;
-    b2Body* anchor_ = nullptr;  // static body the position constraints hold on to
+    std::unique_ptr<Simulation> sim_;
     std::vector<PhysicsBody*> bodies_;
     std::vector<PhysicsBody*> moving_;        // dynamic and kinematic
     std::vector<Collider*> childColliders_;   // colliders on a body's descendants

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include <box2d/box2d.h>
 
@@ -10,6 +11,8 @@ namespace {
 constexpr float kRadPerDeg = b2_pi / 180.0f;
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
 }  // namespace
+
+Rigidbody2D::Rigidbody2D() : record_(std::make_unique<PhysicsBody>()) {}
 
 Rigidbody2D::~Rigidbody2D() = default;
 
@@ -40,45 +43,45 @@ void Rigidbody2D::activityChanged() {
 void Rigidbody2D::setBodyType(BodyType type) {
     if (bodyType_ == type) return;
     bodyType_ = type;
-    if (record_.body) world_->changeBodyType(*this);
+    if (record_->body) world_->changeBodyType(*this);
 }
 
 glm::vec2 Rigidbody2D::velocity() const {
-    if (!record_.body) return pendingVelocity_;
-    const b2Vec2& v = record_.body->GetLinearVelocity();
+    if (!record_->body) return pendingVelocity_;
+    const b2Vec2& v = record_->body->GetLinearVelocity();
     return {v.x, v.y};
 }
 
 void Rigidbody2D::setVelocity(glm::vec2 velocity) {
-    if (record_.body) record_.body->SetLinearVelocity(toB2(velocity));
+    if (record_->body) record_->body->SetLinearVelocity(toB2(velocity));
     else pendingVelocity_ = velocity;
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return record_.body ? record_.body->GetAngularVelocity() / kRadPerDeg : pendingAngularVelocity_;
+    return record_->body ? record_->body->GetAngularVelocity() / kRadPerDeg : pendingAngularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
-    if (record_.body) record_.body->SetAngularVelocity(degreesPerSecond * kRadPerDeg);
+    if (record_->body) record_->body->SetAngularVelocity(degreesPerSecond * kRadPerDeg);
     else pendingAngularVelocity_ = degreesPerSecond;
 }
 
 void Rigidbody2D::addForce(glm::vec2 force, ForceMode mode) {
-    b2Body* b = record_.body;
+    b2Body* b = record_->body;
     if (!b || !b->IsEnabled()) return;
     if (mode == ForceMode::Force) b->ApplyForceToCenter(toB2(force), true);
     else b->ApplyLinearImpulseToCenter(toB2(force), true);
 }
 
 void Rigidbody2D::addForceAtPosition(glm::vec2 force, glm::vec2 worldPoint, ForceMode mode) {
-    b2Body* b = record_.body;
+    b2Body* b = record_->body;
     if (!b || !b->IsEnabled()) return;
     if (mode == ForceMode::Force) b->ApplyForce(toB2(force), toB2(worldPoint), true);
     else b->ApplyLinearImpulse(toB2(force), toB2(worldPoint), true);
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode mode) {
-    b2Body* b = record_.body;
+    b2Body* b = record_->body;
     if (!b || !b->IsEnabled()) return;
     if (mode == ForceMode::Force) b->ApplyTorque(torque, true);
     else b->ApplyAngularImpulse(torque, true);
@@ -86,24 +89,24 @@ void Rigidbody2D::addTorque(float torque, ForceMode mode) {
 
 void Rigidbody2D::setGravityScale(float scale) {
     gravityScale_ = scale;
-    if (!record_.body) return;
-    record_.body->SetGravityScale(scale);
-    if (record_.body->IsEnabled()) record_.body->SetAwake(true);
+    if (!record_->body) return;
+    record_->body->SetGravityScale(scale);
+    if (record_->body->IsEnabled()) record_->body->SetAwake(true);
 }
 
 void Rigidbody2D::setMass(float mass) {
     mass_ = mass;
-    if (record_.body) world_->applyMass(*this);
+    if (record_->body) world_->applyMass(*this);
 }
 
 void Rigidbody2D::setLinearDrag(float drag) {
     linearDrag_ = drag;
-    if (record_.body) record_.body->SetLinearDamping(drag);
+    if (record_->body) record_->body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::setAngularDrag(float drag) {
     angularDrag_ = drag;
-    if (record_.body) record_.body->SetAngularDamping(drag);
+    if (record_->body) record_->body->SetAngularDamping(drag);
 }
 
 Constraints Rigidbody2D::constraints() const {
@@ -118,44 +121,44 @@ void Rigidbody2D::setConstraints(Constraints constraints) {
     freezePositionX_ = has(constraints, Constraints::FreezePositionX);
     freezePositionY_ = has(constraints, Constraints::FreezePositionY);
     freezeRotation_ = has(constraints, Constraints::FreezeRotation);
-    if (record_.body) world_->applyConstraints(*this);
+    if (record_->body) world_->applyConstraints(*this);
 }
 
 void Rigidbody2D::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    if (record_.body) world_->applyConstraints(*this);
+    if (record_->body) world_->applyConstraints(*this);
 }
 
 void Rigidbody2D::setSimulated(bool simulated) {
     if (simulated_ == simulated) return;
     simulated_ = simulated;
-    if (record_.body) world_->refreshBody(*this);
+    if (record_->body) world_->refreshBody(*this);
 }
 
 glm::vec2 Rigidbody2D::position() const {
-    if (!record_.body) return glm::vec2(transform().position());
-    const b2Vec2& p = record_.body->GetPosition();
+    if (!record_->body) return glm::vec2(transform().position());
+    const b2Vec2& p = record_->body->GetPosition();
     return {p.x, p.y};
 }
 
 float Rigidbody2D::rotation() const {
-    return record_.body ? record_.body->GetAngle() / kRadPerDeg : transform().rotation();
+    return record_->body ? record_->body->GetAngle() / kRadPerDeg : transform().rotation();
 }
 
 glm::vec2 Rigidbody2D::worldCenterOfMass() const {
-    if (!record_.body) return position();
-    const b2Vec2& c = record_.body->GetWorldCenter();
+    if (!record_->body) return position();
+    const b2Vec2& c = record_->body->GetWorldCenter();
     return {c.x, c.y};
 }
 
-bool Rigidbody2D::isAwake() const { return record_.body && record_.body->IsAwake(); }
+bool Rigidbody2D::isAwake() const { return record_->body && record_->body->IsAwake(); }
 
 void Rigidbody2D::wakeUp() {
-    if (record_.body && record_.body->IsEnabled()) record_.body->SetAwake(true);
+    if (record_->body && record_->body->IsEnabled()) record_->body->SetAwake(true);
 }
 
 void Rigidbody2D::sleep() {
-    if (record_.body) record_.body->SetAwake(false);
+    if (record_->body) record_->body->SetAwake(false);
 }
 
 }  // namespace engine

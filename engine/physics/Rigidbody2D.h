@@ -1,12 +1,13 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/data/Codecs.h"
-#include "engine/physics/PhysicsBody.h"
 #include <glm/vec2.hpp>
+#include <memory>
 
 namespace engine {
 
 class PhysicsWorld;
+struct PhysicsBody;
 
 enum class BodyType { Dynamic, Kinematic, Static };
 template <>
@@ -39,6 +40,7 @@ constexpr bool has(Constraints set, Constraints flag) { return (unsigned(set) & 
 // centre of mass, in newton-metres).
 class Rigidbody2D : public Component {
 public:
+    Rigidbody2D();
     ~Rigidbody2D() override;
     static void describe(ClassBuilder<Rigidbody2D>& b);
 
@@ -102,7 +104,7 @@ private:
     bool canSleep_ = true;
 
     PhysicsWorld* world_ = nullptr;
-    PhysicsBody record_;
+    std::unique_ptr<PhysicsBody> record_;
     // What the body starts with when it is created later (its object inactive until then).
     glm::vec2 pendingVelocity_{0.0f};
     float pendingAngularVelocity_ = 0.0f;

@@ -1,4 +1,5 @@
 #include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/PhysicsBody.h"
 #include <algorithm>
 #include <array>
 #include <box2d/box2d.h>
@@ -63,22 +64,19 @@ std::vector<std::array<glm::vec2, 3>> triangulate(std::vector<glm::vec2> p) {
     if (p.size() == 3) out.push_back({p[0], p[1], p[2]});
     return out;
 }
+
+void add(const FixtureTarget& target, const b2Shape& shape) {
+    b2FixtureDef def = target.base;
+    def.shape = &shape;
+    target.out.push_back(target.body.CreateFixture(&def));
+}
 }  // namespace
 
-ShapeBuilder::ShapeBuilder(b2Body& body, const b2FixtureDef& base, const glm::mat3& toBody, std::vector<b2Fixture*>& out)
-    : body_(body), base_(base), toBody_(toBody), out_(out) {}
+ShapeBuilder::ShapeBuilder(const FixtureTarget& target, const glm::mat3& toBody) : target_(target), toBody_(toBody) {}
 
 glm::vec2 ShapeBuilder::toBody(glm::vec2 p) const {
     glm::vec3 q = toBody_ * glm::vec3(p, 1.0f);
     return {q.x, q.y};
-}
-
-b2Fixture* ShapeBuilder::add(const b2Shape& shape) {
-    b2FixtureDef def = base_;
-    def.shape = &shape;
-    b2Fixture* f = body_.CreateFixture(&def);
-    out_.push_back(f);
-    return f;
 }
 
 void ShapeBuilder::circle(glm::vec2 center, float radius) {
@@ -89,7 +87,7 @@ void ShapeBuilder::circle(glm::vec2 center, float radius) {
     glm::vec2 c = toBody(center);
     shape.m_p.Set(c.x, c.y);
     shape.m_radius = r;
-    add(shape);
+    add(target_, shape);
 }
 
 void ShapeBuilder::box(glm::vec2 center, glm::vec2 size) {
@@ -123,7 +121,7 @@ void ShapeBuilder::edge(glm::vec2 a, glm::vec2 b) {
     if (glm::distance(a, b) <= b2_linearSlop) return;
     b2EdgeShape shape;
     shape.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
-    add(shape);
+    add(target_, shape);
 }
 
 void ShapeBuilder::convex(const glm::vec2* points, int count) {
@@ -142,7 +140,7 @@ void ShapeBuilder::convex(const glm::vec2* points, int count) {
     if (std::abs(area) * 0.5f < 1e-5f) return;
     b2PolygonShape shape;
     shape.Set(v, n);
-    add(shape);
+    add(target_, shape);
 }
 
 }  // namespace engine

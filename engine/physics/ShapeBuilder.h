@@ -3,12 +3,9 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-class b2Body;
-class b2Fixture;
-class b2Shape;
-struct b2FixtureDef;
-
 namespace engine {
+
+struct FixtureTarget;
 
 // Turns a collider's shapes, given in its object's local space, into fixtures
 // on a body: every point goes through the collider-to-body matrix (the object's
@@ -16,7 +13,7 @@ namespace engine {
 // Shapes too small for Box2D are left out.
 class ShapeBuilder {
 public:
-    ShapeBuilder(b2Body& body, const b2FixtureDef& base, const glm::mat3& toBody, std::vector<b2Fixture*>& out);
+    ShapeBuilder(const FixtureTarget& target, const glm::mat3& toBody);
 
     void circle(glm::vec2 center, float radius);
     void box(glm::vec2 center, glm::vec2 size);
@@ -28,12 +25,9 @@ public:
 private:
     glm::vec2 toBody(glm::vec2 p) const;
     void convex(const glm::vec2* points, int count);
-    b2Fixture* add(const b2Shape& shape);
 
-    b2Body& body_;
-    const b2FixtureDef& base_;
+    const FixtureTarget& target_;
     glm::mat3 toBody_;
-    std::vector<b2Fixture*>& out_;
 };
 
 }  // namespace engine

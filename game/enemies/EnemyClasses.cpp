@@ -1,4 +1,3 @@
-#include "game/enemies/EnemyClasses.h"
 #include "engine/core/Reflection.h"
 #include "game/enemies/Boom.h"
 #include "game/enemies/LinhCamKiem.h"

@@ -6,6 +6,9 @@
 
 namespace game {
 
+// Here, where the ninja's class is complete: the field reader needs it.
+void Bonus::describe(engine::ClassBuilder<Bonus>& b) { b.field("mainScript", &Bonus::mainScript); }
+
 void Bonus::onTriggerEnter(engine::Collider& other) {
     engine::Object& pickup = other.object();
     if (!mainScript || pickup.isDestroyed()) return;

@@ -11,7 +11,7 @@ class Bonus : public engine::Behaviour {
 public:
     NinjaMovementScript* mainScript = nullptr;
 
-    static void describe(engine::ClassBuilder<Bonus>& b) { b.field("mainScript", &Bonus::mainScript); }
+    static void describe(engine::ClassBuilder<Bonus>& b);
     void onTriggerEnter(engine::Collider& other) override;
 };
 

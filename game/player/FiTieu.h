@@ -7,10 +7,8 @@ namespace game {
 // effect that fits the material and goes back to the pool.
 class FiTieu : public FiTieuBase {
 public:
+    FiTieu() : FiTieuBase(Kind::Ordinary) {}
     static void describe(engine::ClassBuilder<FiTieu>& b) { b.inherit<FiTieuBase>(); }
-
-protected:
-    bool strike(engine::Object& struck, glm::vec2 point) override;
 };
 
 }  // namespace game

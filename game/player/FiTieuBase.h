@@ -10,10 +10,13 @@ class EffectController;
 
 // The flight both shurikens share: straight at constant speed, a ray over the
 // distance about to be flown, and put away when it strays 15 units from the
-// camera or outlives its time. What a hit does is each kind's own.
+// camera or outlives its time. What a hit does, per kind and per tag struck,
+// is one table in FiTieuBase.cpp.
 class FiTieuBase : public engine::Behaviour {
 public:
     enum class DirFly { Left = 0, Right = 1 };
+    // The kinds of shuriken: the columns of the hit table.
+    enum class Kind { Ordinary, Golden };
 
     DirFly dirF = DirFly::Right;
     float maxSpeed = 10.0f;
@@ -33,10 +36,15 @@ public:
     void fixedUpdate() override;
 
 protected:
+    explicit FiTieuBase(Kind kind) : kind_(kind) {}
+
+private:
     // The message and effect that fit what was struck; true when the shuriken stops there.
-    virtual bool strike(engine::Object& struck, glm::vec2 point) = 0;
+    bool strike(engine::Object& struck, glm::vec2 point);
     // The push a shuriken gives a loose prop (tag "PL") that has a body.
     void pushProp(engine::Object& prop, glm::vec2 point) const;
+
+    Kind kind_;
 };
 
 }  // namespace game

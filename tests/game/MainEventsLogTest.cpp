@@ -319,7 +319,9 @@ TEST_F(LevelTest, CooldownFillsStandStillWhilePaused) {
 TEST_F(LevelTest, AJumpVoiceWaitsTwoAndAHalfSeconds) {
     load();
     level->timeToTalk = level->now() - 1;
-    while (level->timeToTalk < level->now()) level->playerJump();  // a 60 % chance each time
+    // A voice has a 60 % chance at each jump.
+    for (int jumps = 0; jumps < 200 && level->timeToTalk < level->now(); ++jumps) level->playerJump();
+    ASSERT_GE(level->timeToTalk, level->now()) << "200 jumps and no voice";
     const float quietUntil = level->timeToTalk;
     EXPECT_FLOAT_EQ(quietUntil, level->now() + 2.5f);
     world.run(2.4f);
@@ -333,11 +335,12 @@ TEST_F(LevelTest, AJumpVoiceWaitsTwoAndAHalfSeconds) {
 TEST_F(LevelTest, NoJumpClipPlaysTwiceWithinThreeVoices) {
     load();
     std::vector<std::string> voices;
-    while (voices.size() < 60) {
+    for (int jumps = 0; jumps < 1000 && voices.size() < 60; ++jumps) {
         level->timeToTalk = level->now() - 1;
         level->playerJump();
         if (level->timeToTalk > level->now()) voices.push_back(level->AudioSource_Jump_ManSound->clip().name());
     }
+    ASSERT_EQ(voices.size(), 60u) << "1000 jumps and fewer voices than that";
     std::set<std::string> all(voices.begin(), voices.end());
     EXPECT_EQ(all.size(), level->AudioClip_Jump.size()) << "every clip comes up";
     for (size_t i = 2; i < voices.size(); ++i) {

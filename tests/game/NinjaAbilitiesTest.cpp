@@ -1,10 +1,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UiImage.h"
 #include "game/GameScenes.h"
 #include "game/play/MainEventsLog.h"
+#include "game/player/EffectController.h"
 #include "game/player/FiTieu.h"
 #include "game/player/FiTieuGolden.h"
 #include "game/player/FiTieuPool.h"
@@ -14,9 +16,19 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using game::EffectController;
 using game::NinjaMovementScript;
 
 namespace {
+
+// Keeps the names of the hits a shuriken tells it of.
+class HitLog : public Behaviour {
+public:
+    std::vector<std::string> heard;
+    void Hit(glm::vec2) { heard.push_back("Hit"); }
+    void Hit2(glm::vec2) { heard.push_back("Hit2"); }
+    static void describe(ClassBuilder<HitLog>& b) { b.operation("Hit", &HitLog::Hit).operation("Hit2", &HitLog::Hit2); }
+};
 
 // The sandbox level with control handed over and the ninja standing at x = 3.
 class NinjaAbilitiesTest : public ::testing::Test {
@@ -114,6 +126,65 @@ TEST_F(NinjaAbilitiesTest, TheGoldenShurikenPiercesARowOfEnemiesAndStopsAtTheWal
     EXPECT_FALSE(g.activeSelf()) << "stopped at the wall";
     EXPECT_GT(g.transform().position().x, 8.5f) << "after passing all three enemies";
     EXPECT_LT(g.transform().position().x, wall.transform().position().x);
+}
+
+TEST_F(NinjaAbilitiesTest, EachMaterialStruckHearsItsMessageAndShowsItsEffect) {
+    classRegistry().add<HitLog>("NinjaAbilitiesTestHitLog");
+    auto* fx = world.scene().findWithTag("Effect")->getComponent<EffectController>();
+    struct Case {
+        const char* tag;
+        bool golden;
+        const char* heard;  // "" for no message
+        ParticleEmitter* EffectController::*effect;
+        bool atStruck;      // the effect shows at the struck object, not at the hit point
+        bool stops;
+    };
+    const Case cases[] = {
+        {"Wall", false, "Hit", &EffectController::DatDa, false, true},
+        {"Enemy", false, "Hit", &EffectController::MauFiteu, false, true},
+        {"Metal", false, "Hit", &EffectController::TiaLua, false, true},
+        {"Wood", false, "Hit", &EffectController::ManhGo, false, true},
+        {"ThungGo", false, "Hit", &EffectController::ManhThungGo, true, true},
+        {"Su", false, "Hit", &EffectController::ManhSu, false, true},
+        {"Trap", false, "Hit", &EffectController::TiaLua, false, true},
+        {"Ong", false, "Hit", &EffectController::MauXanh, false, true},
+        {"PL", false, "", &EffectController::DatDa, false, true},
+        {"Rock", false, "", &EffectController::DatDa, false, true},
+        {"Wall", true, "Hit2", &EffectController::DatDa, false, true},
+        {"Enemy", true, "Hit2", &EffectController::MauFiteu, false, false},
+        {"Metal", true, "Hit2", &EffectController::TiaLua, false, false},
+        {"Wood", true, "Hit2", &EffectController::ManhGo, false, false},
+        {"ThungGo", true, "", &EffectController::DatDa, false, true},
+        {"Su", true, "Hit2", &EffectController::ManhSu, false, false},
+        {"Trap", true, "Hit2", &EffectController::TiaLua, false, false},
+        {"Ong", true, "Hit2", &EffectController::MauXanh, false, false},
+        {"PL", true, "", &EffectController::DatDa, false, true},
+        {"Rock", true, "", &EffectController::DatDa, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.golden ? "golden, " : "ordinary, ") + c.tag);
+        Object& target = wallAt(8.0f, 3.0f, c.tag);
+        auto& log = target.addComponent<HitLog>();
+        ParticleEmitter* effect = fx->*c.effect;
+        effect->transform().setPosition({-100, -100, 0});
+        Object& thrown = world.make("Shuriken");
+        thrown.transform().setPosition({7.6f, 3.0f, 0});  // within one step of the face at 7.75
+        game::FiTieuBase& shuriken = c.golden ? static_cast<game::FiTieuBase&>(thrown.addComponent<game::FiTieuGolden>())
+                                              : thrown.addComponent<game::FiTieu>();
+        shuriken.layer = LayerMask::all();
+        world.step();
+
+        const std::vector<std::string> heard = *c.heard ? std::vector<std::string>{c.heard} : std::vector<std::string>{};
+        EXPECT_EQ(log.heard, heard);
+        const glm::vec2 hitPoint{8.0f - 0.25f, 3.0f};
+        const glm::vec2 expectedAt = c.atStruck ? glm::vec2(8.0f, 3.0f) : hitPoint;
+        EXPECT_NEAR(effect->transform().position().x, expectedAt.x, 1e-3f);
+        EXPECT_NEAR(effect->transform().position().y, expectedAt.y, 1e-3f);
+        EXPECT_EQ(thrown.activeSelf(), !c.stops);
+        world.scene().destroy(target);
+        world.scene().destroy(thrown);
+        world.step();
+    }
 }
 
 TEST_F(NinjaAbilitiesTest, TheDashCooldownRunsFromThePressAndAWallWithinOneUnitBlocksIt) {

@@ -74,7 +74,7 @@ TEST_F(NinjaMovementTest, RunningOffAnEdgeLeavesAGroundJumpAndADoubleJump) {
     stage({{-50, 0, 5, 6}}, {2, 6});
     world.run(0.3f);
     ninja->Button_Right_press();
-    while (ninja->IsGrounded) world.step();
+    ASSERT_TRUE(world.stepUntil([&] { return !ninja->IsGrounded; }, 200)) << "the ninja never ran off the edge";
     EXPECT_EQ(ninja->j2, 2);
 
     ninja->Button_Jump_press();
@@ -181,10 +181,9 @@ TEST_F(NinjaMovementTest, TheLateWallJumpWindowAfterSlidingOffAWallAndItsSuppres
     // A short wall hanging in the air: the ninja falls against it, grips it and slides off its bottom end.
     stage({{-0.5f, 6, 0, 7}}, {0.6f, 6.2f});
     ninja->Button_Left_press();
-    while (!ninja->WallTouch && ninja->transform().position().y > 0) world.step();
+    ASSERT_TRUE(world.stepUntil([&] { return ninja->WallTouch; }, 200)) << "the ninja never reached the wall";
     ninja->Button_Left_release();
-    ASSERT_TRUE(ninja->WallTouch);
-    while (ninja->WallTouch) world.step();
+    ASSERT_TRUE(world.stepUntil([&] { return !ninja->WallTouch; }, 200)) << "the ninja never slid off the wall";
     EXPECT_NEAR(ninja->walljump_count, 0.16f, 0.021f) << "the window opens as the wall is left";
     world.run(0.06f);
     ninja->Button_Jump_press();
@@ -196,9 +195,8 @@ TEST_F(NinjaMovementTest, TheLateWallJumpWindowAfterSlidingOffAWallAndItsSuppres
     world.scene().clear("", 0);
     stage({{-0.5f, 6, 0, 9}}, {0.6f, 7.5f});
     ninja->Button_Left_press();
-    while (!ninja->WallTouch && ninja->transform().position().y > 0) world.step();
+    ASSERT_TRUE(world.stepUntil([&] { return ninja->WallTouch; }, 200)) << "the ninja never reached the wall";
     ninja->Button_Left_release();
-    ASSERT_TRUE(ninja->WallTouch);
     ninja->Button_Jump_press();
     EXPECT_TRUE(ninja->NoNeedForSafeJump_bool);
     world.run(0.5f);

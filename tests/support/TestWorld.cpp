@@ -1,6 +1,5 @@
 #include "support/TestWorld.h"
 #include "engine/EngineClasses.h"
-#include "game/GameClasses.h"
 #include <random>
 
 namespace testing_support {
@@ -14,7 +13,6 @@ std::filesystem::path makeTempDir(const std::string& prefix) {
 
 TestWorld::TestWorld(std::uint64_t seed, std::string dataDir) {
     engine::registerEngineClasses(engine::classRegistry());
-    game::registerGameClasses(engine::classRegistry());
     if (dataDir.empty()) {
         dataDir_ = makeTempDir("inkblade-test");
         ownsDataDir_ = true;

@@ -10,7 +10,9 @@
 namespace testing_support {
 
 // A headless engine for tests: a private save folder, a fixed seed, the
-// engine's and game's classes registered, and frames of one physics step.
+// engine's classes registered, and frames of one physics step. It knows
+// nothing of the game: the game tests' runner lists the game's classes once
+// at start (tests/game/support/GameTestMain.cpp).
 class TestWorld {
 public:
     explicit TestWorld(std::uint64_t seed = 1, std::string dataDir = "");
@@ -27,6 +29,13 @@ public:
     void step(int frames = 1) { engine_->step(frames); }
     // Enough frames to cover this much game time at the current time scale 1.
     void run(float seconds) { step(int(seconds / engine::Time::kFixedStep + 0.5f)); }
+    // Frames until `done` holds, at most maxFrames of them; whether it came to
+    // hold. Tests assert on it with a message, so a wait never hangs.
+    template <class Done>
+    bool stepUntil(Done&& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) step();
+        return done();
+    }
 
 private:
     std::filesystem::path dataDir_;

@@ -18,6 +18,7 @@ public:
 
 private:
     bool boot();
+    static void checkSettings(engine::Engine& engine);
     // --check-levels and --write-tiled-project: no scene runs.
     int runTool();
     int runWindowed();

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsConfig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -112,8 +114,8 @@ struct ClosestRay final : b2RayCastCallback {
 };
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene&)
-    : settings_(PhysicsSettings::load()), tracker_(settings_),
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : settings_(scene.engine().service<PhysicsConfig>().settings()), tracker_(settings_),
       world_(std::make_unique<b2World>(toB2(settings_.gravity))) {
     world_->SetContactListener(&tracker_);
     world_->SetContactFilter(&tracker_);

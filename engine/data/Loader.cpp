@@ -78,6 +78,7 @@ public:
     // A file's top-level object (or one of a scene's); returns it.
     Object* buildRoot(const json& j, const std::string& file, std::shared_ptr<Scope> scope) {
         currentScope_ = std::move(scope);
+        rootFile_ = file;
         context_ = {file, "", "", ""};
         return buildTree(j, nullptr, file, true);
     }
@@ -105,7 +106,8 @@ private:
     void checkBuilt() {
         for (auto& o : staged_)
             for (auto& c : o->components()) {
-                context_ = {context_.file, o->path(), c->className(), ""};
+                // Named in the file being built: where the missing value belongs.
+                context_ = {rootFile_, o->path(), c->className(), ""};
                 const auto& given = given_[c.get()];
                 for (const FieldInfo& f : c->classInfo()->fields)
                     if (f.required && !given.contains(f.name)) {
@@ -293,6 +295,7 @@ private:
     std::vector<Deferred> deferred_;
     Context context_;
     bool whole_ = true;
+    std::string rootFile_;
     std::unordered_map<const Component*, std::set<std::string>> given_;
 };
 

@@ -89,6 +89,19 @@ TEST(LevelLoader, ALevelsValuesComeOnlyFromTheLevelList) {
         << "the controller refuses to start a level without its price";
 }
 
+TEST(LevelLoader, TheNinjaIsRefusedWithoutItsLevelController) {
+    testing_support::TestWorld world;
+    try {
+        world.engine().loader().buildScene(world.scene(), {{"objects", json::array({{{"template", "Ninja"}, {"name", "Ninja"}}})}},
+                                           "stage.json");
+        ADD_FAILURE() << "a ninja without a level controller was built";
+    } catch (const engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("stage.json: object 'Ninja': NinjaMovementScript.MainEventsLog_script: required"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(LevelList, RefusesEntriesNamingTheFileTheLevelAndTheValue) {
     testing_support::TestWorld world;
     const engine::ClassInfo& controller = *engine::classInfoOf<game::MainEventsLog>;

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TagList.h"
+#include "engine/physics/PhysicsConfig.h"
 #include "engine/data/DataError.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -28,7 +30,7 @@ GameApp::~GameApp() = default;
 bool GameApp::needsRenderer() const { return !options_.headless || !options_.screenshots.empty(); }
 
 int GameApp::run() {
-    if (options_.headless && !options_.verbose) engine::log::setEnabled(false);
+    if (options_.headless && !options_.verbose) engine::log::problemsOnlyToStandardError();
     if (options_.headless) {
         // Silent, and drawn offscreen if drawn at all.
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -53,7 +55,7 @@ bool GameApp::registerClasses() {
 }
 
 int GameApp::runTool() {
-    engine::log::setEnabled(false);
+    engine::log::problemsOnlyToStandardError();
     if (!registerClasses()) return 1;
     engine::EngineOptions engineOptions;
     engineOptions.headless = true;
@@ -67,8 +69,24 @@ int GameApp::runTool() {
             return 1;
         }
     }
-    if (options_.checkLevels) return game::checkLevels(*engine_, std::cout) == 0 ? 0 : 1;
+    if (options_.checkLevels) {
+        try {
+            checkSettings(*engine_);
+        } catch (const std::exception& e) {
+            std::cout << "FAILED " << e.what() << "\n";
+            return 1;
+        }
+        return game::checkLevels(*engine_, std::cout) == 0 ? 0 : 1;
+    }
     return 0;
+}
+
+// The project's settings files, read at start so a bad one stops the game with
+// its reason instead of surfacing in the middle of a scene.
+void GameApp::checkSettings(engine::Engine& engine) {
+    engine.service<engine::PhysicsConfig>();
+    engine.service<engine::TagList>();
+    engine.service<engine::Input>();
 }
 
 bool GameApp::boot() {
@@ -81,6 +99,7 @@ bool GameApp::boot() {
     auto& engine = *engine_;
 
     try {
+        checkSettings(engine);
         game::registerGameScenes(engine);
         if (!options_.inputScript.empty()) {
             engine::ScriptedInput script = engine::ScriptedInput::load(options_.inputScript);

@@ -20,6 +20,7 @@ private:
     // Lists the engine's and the game's classes; false, with the error printed, when a list clashes.
     bool registerClasses();
     bool boot();
+    static void checkSettings(engine::Engine& engine);
     // --check-levels and --write-tiled-project: no scene runs.
     int runTool();
     int runWindowed();

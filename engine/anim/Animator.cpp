@@ -3,8 +3,10 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include <algorithm>
+#include <fmt/format.h>
 #include <cmath>
 
 namespace engine {
@@ -52,6 +54,33 @@ void Animator::reportOnce(const std::string& problem) {
     if (reported_.insert(problem).second) log::error("{}: {}", owner(), problem);
 }
 
+std::string Animator::dataProblem() {
+    if (controller.empty()) return {};
+    auto loaded = engine().service<AnimatorControllerCache>().get(controller);
+    if (!loaded) return "controller '" + controller + "' cannot be loaded (assets/anim/" + controller + ".json)";
+    const std::string problem = eventProblem(*loaded);
+    return problem.empty() ? problem : loaded->file() + ": " + problem;
+}
+
+// Events reach their operation on this object only, so one no component has is
+// a typo or a missing component, and would otherwise never do anything.
+std::string Animator::eventProblem(const AnimatorController& c) const {
+    for (const AnimState& state : c.states())
+        for (const AnimationEvent& e : state.clip->events) {
+            bool received = false;
+            for (const auto& component : object().components()) {
+                const OperationInfo* op = component->classInfo() ? component->classInfo()->operation(e.operation) : nullptr;
+                Value converted;
+                if (op && convertArgument(e.argument, op->arg, converted)) received = true;
+            }
+            if (!received)
+                return fmt::format("state '{}': event '{}' at {:.2f} s: no component of '{}' has an operation '{}'"
+                                   " taking its argument",
+                                   state.name, e.operation, e.time, object().path(), e.operation);
+        }
+    return {};
+}
+
 // The controller is taken when first needed, so code may set the field after
 // adding the component; changing the field later loads the new one.
 bool Animator::ready() {
@@ -69,6 +98,7 @@ void Animator::load() {
     if (controller.empty()) return;
     controller_ = engine().service<AnimatorControllerCache>().get(controller);
     if (!controller_) return;  // the cache has reported it
+    if (std::string problem = eventProblem(*controller_); !problem.empty()) reportOnce(problem);
     params_.clear();
     for (const auto& p : controller_->parameters()) params_.push_back(p.initial);
     enterState(controller_->defaultState(), 0.0f);

@@ -71,6 +71,9 @@ public:
 
     void attached() override;
     void detached() override;
+    // An event whose operation no component of this object has (or takes with
+    // that argument): the loader refuses the object with it.
+    std::string dataProblem() override;
     // One frame of animation: the animator system calls it after the updates.
     void advance(float dt);
 
@@ -86,6 +89,8 @@ private:
     ClipBinding& binding(const AnimationClip& clip);
     AnimParamValue* parameter(const std::string& name, AnimParamType type, bool triggerCounts = false);
     void reportOnce(const std::string& problem);
+    // What is wrong with the controller's events for this object; empty when nothing.
+    std::string eventProblem(const AnimatorController& controller) const;
     std::string owner() const;
 
     std::shared_ptr<const AnimatorController> controller_;

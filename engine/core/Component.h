@@ -37,6 +37,9 @@ public:
     virtual void attached() {}
     virtual void detached() {}
     virtual void activityChanged() {}
+    // What is wrong with this component's data once its whole object is built
+    // (the loader refuses the object with it); empty when nothing is.
+    virtual std::string dataProblem() { return {}; }
 
     void setClassInfo(const ClassInfo* info) { classInfo_ = info; }
 

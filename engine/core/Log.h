@@ -10,5 +10,8 @@ template <class... Args> void error(fmt::format_string<Args...> f, Args&&... a) 
 
 // Switches every log line off (or back on); the game runs silent on release builds.
 void setEnabled(bool enabled);
+// Warnings and errors only, on standard error: headless and tool runs, whose
+// standard output is their report, still say what went wrong.
+void problemsOnlyToStandardError();
 
 }  // namespace engine::log

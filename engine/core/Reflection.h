@@ -25,6 +25,8 @@ struct FieldInfo {
     std::string name;
     std::string typeName;
     std::function<void(Component&, const nlohmann::json&, FieldReader&)> read;
+    // The data must give it (a reference: an object); the loader refuses an object without it.
+    bool required = false;
 };
 
 // The argument a named operation takes.
@@ -87,6 +89,12 @@ public:
             [member](Component& c, const nlohmann::json& j, FieldReader& r) {
                 FieldCodec<M>::read(static_cast<C&>(static_cast<T&>(c)).*member, j, r);
             }});
+        return *this;
+    }
+
+    // Marks the field declared last as one the data must give.
+    ClassBuilder& required() {
+        info_.fields.back().required = true;
         return *this;
     }
 

@@ -5,11 +5,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TagList.h"
 #include "engine/data/Codecs.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/Files.h"
+#include "engine/physics/PhysicsConfig.h"
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
 
 namespace engine {
 
@@ -44,7 +48,9 @@ struct Context {
 
 class Loader::Build : public FieldReader {
 public:
-    Build(Loader& loader, Scene& scene) : loader_(loader), scene_(scene) {}
+    // `whole`: the objects are built for use, so what their data must give is
+    // checked; a template checked on its own leaves that to its instances.
+    Build(Loader& loader, Scene& scene, bool whole = true) : loader_(loader), scene_(scene), whole_(whole) {}
 
     Engine& engine() override { return loader_.engine_; }
 
@@ -72,6 +78,7 @@ public:
     // A file's top-level object (or one of a scene's); returns it.
     Object* buildRoot(const json& j, const std::string& file, std::shared_ptr<Scope> scope) {
         currentScope_ = std::move(scope);
+        rootFile_ = file;
         context_ = {file, "", "", ""};
         return buildTree(j, nullptr, file, true);
     }
@@ -84,6 +91,7 @@ public:
             d.bind(*target);
         }
         deferred_.clear();
+        if (whole_) checkBuilt();
     }
 
     StagedObjects takeStaged() { return std::move(staged_); }
@@ -94,6 +102,25 @@ public:
     }
 
 private:
+    // Every required field given and every component content with its object.
+    void checkBuilt() {
+        for (auto& o : staged_)
+            for (auto& c : o->components()) {
+                // Named in the file being built: where the missing value belongs.
+                context_ = {rootFile_, o->path(), c->className(), ""};
+                const auto& given = given_[c.get()];
+                for (const FieldInfo& f : c->classInfo()->fields)
+                    if (f.required && !given.contains(f.name)) {
+                        context_.field = f.name;
+                        fail(f.typeName == std::string("object") || f.typeName == std::string("component") ||
+                                     f.typeName == std::string("transform")
+                                 ? "required: it must refer to an object, and nothing sets it"
+                                 : "required: nothing sets it");
+                    }
+                if (std::string problem = c->dataProblem(); !problem.empty()) fail(problem);
+            }
+    }
+
     struct Deferred {
         std::shared_ptr<Scope> scope;
         std::string path;
@@ -168,9 +195,19 @@ private:
             if (!instance && (key == "template" || key == "overrides")) continue;
             context_.field = key;
             if (key == "name") o.setName(readAs<std::string>(value));
-            else if (key == "tag") o.setTag(readAs<std::string>(value));
+            else if (key == "tag") {
+                o.setTag(readAs<std::string>(value));
+                if (!engine().service<TagList>().declared(o.tag())) fail("'" + o.tag() + "' is no tag of " + TagList::kFile);
+            }
             else if (key == "layer") {
-                int layer = readAs<int>(value);
+                // By number or by its name in the physics settings.
+                int layer = -1;
+                if (value.is_string()) {
+                    layer = engine().service<PhysicsConfig>().settings().layerFromName(value.get<std::string>());
+                    if (layer < 0) fail("no layer named '" + value.get<std::string>() + "' in " + PhysicsSettings::kFile);
+                } else {
+                    layer = readAs<int>(value);
+                }
                 if (layer < 0 || layer > 31) fail("layers are 0-31");
                 o.setLayer(layer);
             } else if (key == "active") o.setActive(readAs<bool>(value));
@@ -218,6 +255,8 @@ private:
             const FieldInfo* field = info.field(key);
             if (!field) fail("unknown field");
             field->read(component, value, *this);
+            if (value.is_null()) given_[&component].erase(key);
+            else given_[&component].insert(key);
         }
         context_.field.clear();
     }
@@ -254,6 +293,9 @@ private:
     std::shared_ptr<Scope> currentScope_;
     std::vector<Deferred> deferred_;
     Context context_;
+    bool whole_ = true;
+    std::string rootFile_;
+    std::unordered_map<const Component*, std::set<std::string>> given_;
 };
 
 Loader::Loader(Engine& engine) : engine_(engine) {}
@@ -267,7 +309,18 @@ Template Loader::loadTemplate(const std::string& name) {
     json parsed = json::parse(*text, nullptr, false, true);
     if (parsed.is_discarded()) throw DataError(file + ": not valid JSON");
     Template t{name, file, std::make_shared<const json>(std::move(parsed))};
+    // Checked when first loaded, so a template only built later (a pool's, a
+    // drop's) is refused with the scene that names it rather than failing then.
+    // Listed first: a template may name itself.
     templates_[name] = t;
+    try {
+        Build check(*this, engine_.scene(), /*whole=*/false);
+        check.buildRoot(*t.root, file, check.newScope(file));
+        check.resolveReferences();
+    } catch (const DataError&) {
+        templates_.erase(name);
+        throw;
+    }
     return t;
 }
 

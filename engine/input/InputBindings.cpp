@@ -1,5 +1,4 @@
 #include "engine/input/InputBindings.h"
-#include "engine/core/Log.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Files.h"
 #include <nlohmann/json.hpp>
@@ -7,21 +6,6 @@
 namespace engine {
 
 namespace {
-
-// Kept in step with assets/config/input.json (a test compares them).
-constexpr const char* kDefaultTable = R"({
-  "deadZone": 0.35,
-  "controls": {
-    "left":      { "keys": ["left", "a"],          "buttons": ["dpleft"],        "axes": ["leftx-"] },
-    "right":     { "keys": ["right", "d"],         "buttons": ["dpright"],       "axes": ["leftx+"] },
-    "jump":      { "keys": ["space", "up", "w"],   "buttons": ["south"] },
-    "throw":     { "keys": ["j"],                  "buttons": ["west"] },
-    "dash":      { "keys": ["k"],                  "buttons": ["east"] },
-    "transform": { "keys": ["l"],                  "buttons": ["north"] },
-    "check":     { "keys": ["s", "down"],          "buttons": ["rightshoulder"] },
-    "pause":     { "keys": ["escape", "p"],        "buttons": ["start"] }
-  }
-})";
 
 std::string where(const std::string& source, const std::string& control) {
     return source + ": control '" + control + "': ";
@@ -80,8 +64,6 @@ ControlBinding readControl(const std::string& name, const nlohmann::json& entry,
 
 }  // namespace
 
-InputBindings InputBindings::defaults() { return fromJson(kDefaultTable, "built-in input table"); }
-
 InputBindings InputBindings::fromJson(const std::string& text, const std::string& source) {
     nlohmann::json doc;
     try {
@@ -109,16 +91,8 @@ InputBindings InputBindings::fromJson(const std::string& text, const std::string
 
 InputBindings InputBindings::load(const std::string& asset) {
     auto text = files::readAsset(asset);
-    if (!text) {
-        log::warn("input: no {} in the assets, using the built-in controls", asset);
-        return defaults();
-    }
-    try {
-        return fromJson(*text, asset);
-    } catch (const DataError& e) {
-        log::error("input: {}; using the built-in controls", e.what());
-        return defaults();
-    }
+    if (!text) throw DataError(asset + ": not found");
+    return fromJson(*text, asset);
 }
 
 const ControlBinding* InputBindings::find(const std::string& name) const {

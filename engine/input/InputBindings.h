@@ -30,12 +30,10 @@ struct ControlBinding {
 // positions "south", "east", "west", "north"; axes an SDL axis name and a sign.
 class InputBindings {
 public:
-    // The game's own table, used when the file is missing or broken.
-    static InputBindings defaults();
     // Parses the table; throws DataError naming `source` and the bad entry.
     static InputBindings fromJson(const std::string& text, const std::string& source);
-    // Reads the table from an asset; a missing or broken file logs one line and
-    // gives the defaults, so the game stays playable.
+    // Reads the table from an asset, the one place the controls are bound;
+    // throws DataError when it is missing or broken.
     static InputBindings load(const std::string& asset = "config/input.json");
 
     const std::vector<ControlBinding>& controls() const { return controls_; }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataError.h"
 #include "engine/data/Files.h"
 #include <algorithm>
 #include <charconv>
@@ -121,16 +122,18 @@ PhysicsSettings PhysicsSettings::fromJson(const json& doc) {
 
 PhysicsSettings PhysicsSettings::load(const std::string& assetPath) {
     auto text = files::readAsset(assetPath);
-    if (!text) {
-        log::error("physics: '{}' is missing; using default settings", assetPath);
-        return {};
-    }
+    if (!text) throw DataError(assetPath + ": not found");
     try {
         return fromJson(json::parse(*text));
     } catch (const std::exception& e) {
-        log::error("physics: '{}': {}; using default settings", assetPath, e.what());
-        return {};
+        throw DataError(assetPath + ": " + e.what());
     }
+}
+
+int PhysicsSettings::layer(std::string_view name) const {
+    for (int i = 0; i < 32; ++i)
+        if (layerNames[i] == name) return i;
+    throw DataError(std::string(kFile) + ": layers: no layer named '" + std::string(name) + "'");
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 // The project's physics settings: gravity, solver passes, what queries see, the
 // physics layers' names and which layers collide. Read from
-// assets/config/physics.json; the defaults here are what a missing file gives.
+// assets/config/physics.json, the one place they are set.
 struct PhysicsSettings {
     glm::vec2 gravity{0.0f, -9.81f};
     int velocityIterations = 8;
@@ -29,13 +29,17 @@ struct PhysicsSettings {
     void setCollision(int a, int b, bool collide);
     // The layer of a name, or of a number written as text; -1 when unknown.
     int layerFromName(std::string_view name) const;
+    // The layer of a name; throws DataError naming the settings file when there is none.
+    int layer(std::string_view name) const;
     // The layers of the given names (unknown names are logged and left out).
     LayerMask mask(std::initializer_list<std::string_view> names) const;
 
     // Throws std::runtime_error naming the problem.
     static PhysicsSettings fromJson(const nlohmann::json& document);
-    // The project's file; on a missing or bad file, logs why and returns the defaults.
-    static PhysicsSettings load(const std::string& assetPath = "config/physics.json");
+    static constexpr const char* kFile = "config/physics.json";
+    // The project's file; throws DataError naming the file and the problem
+    // when it is missing or bad (a renamed setting is refused, not defaulted).
+    static PhysicsSettings load(const std::string& assetPath = kFile);
 
 private:
     static std::array<std::uint32_t, 32> allRows() {

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsConfig.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsBody.h"
@@ -128,8 +130,8 @@ struct PhysicsWorld::Simulation {
     b2Body* anchor = nullptr;  // static body the position constraints hold on to
 };
 
-PhysicsWorld::PhysicsWorld(Scene&)
-    : settings_(PhysicsSettings::load()), sim_(std::make_unique<Simulation>(settings_)) {}
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : settings_(scene.engine().service<PhysicsConfig>().settings()), sim_(std::make_unique<Simulation>(settings_)) {}
 
 // The scene frees its objects (and so every component) before its systems.
 PhysicsWorld::~PhysicsWorld() = default;

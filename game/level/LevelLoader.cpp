@@ -2,9 +2,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/data/DataError.h"
-#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace game {
 
@@ -12,20 +12,16 @@ using engine::TiledMap;
 using nlohmann::json;
 
 namespace {
-// Map properties that are not the level controller's own fields.
-constexpr const char* kWorldProperty = "world";
-// The world x range the view may show; the map's own width when not set.
+// The physics layer of terrain.
+constexpr const char* kTerrainPhysicsLayer = "Ground";
+// The world x range the view may show, part of a map's layout; the map's own
+// width when not set.
 constexpr const char* kViewLeftProperty = "viewLeft";
 constexpr const char* kViewRightProperty = "viewRight";
-constexpr int kTerrainLayerNumber = 9;
 constexpr int kBackgroundLayers = 6;
 constexpr float kBackgroundWidth = 24.0f;
 
 json vec(glm::vec2 v) { return json::array({v.x, v.y}); }
-
-[[noreturn]] void refuse(const TiledMap& map, const TiledMap::MapObject& o, const std::string& problem) {
-    throw engine::DataError(fmt::format("{}: object {} '{}': {}", map.file, o.id, o.name.empty() ? o.type : o.name, problem));
-}
 
 float viewBound(const TiledMap& map, const char* property, float fallback) {
     if (!map.properties.contains(property)) return fallback;
@@ -34,28 +30,33 @@ float viewBound(const TiledMap& map, const char* property, float fallback) {
         throw engine::DataError(fmt::format("{}: map property '{}': expected a number of world units", map.file, property));
     return value.get<float>();
 }
+
+[[noreturn]] void refuse(const TiledMap& map, const TiledMap::MapObject& o, const std::string& problem) {
+    throw engine::DataError(fmt::format("{}: object {} '{}': {}", map.file, o.id, o.name.empty() ? o.type : o.name, problem));
+}
 }  // namespace
 
 std::string LevelLoader::objectName(const TiledMap::MapObject& o) {
     return fmt::format("{}#{}", o.name.empty() ? (o.type.empty() ? "Object" : o.type) : o.name, o.id);
 }
 
-engine::StagedObjects LevelLoader::build(const std::string& mapAssetPath, const std::string& levelName,
-                                         const json& properties, bool onlyMissing) {
-    TiledMap map = TiledMap::load(mapAssetPath);
-    for (auto& [key, value] : properties.items())
-        if (!onlyMissing || !map.properties.contains(key)) map.properties[key] = value;
-    return build(map, levelName);
+engine::StagedObjects LevelLoader::build(const std::string& mapAssetPath, const LevelList::Level& level) {
+    return build(TiledMap::load(mapAssetPath), level);
 }
 
-engine::StagedObjects LevelLoader::build(const TiledMap& map, const std::string& levelName) {
+engine::StagedObjects LevelLoader::build(const TiledMap& map, const LevelList::Level& level) {
+    // One place for a level's values: a map carrying its own would be a second.
+    // The view bounds are the map's layout, not level values.
+    for (auto& [key, value] : map.properties.items())
+        if (key != kViewLeftProperty && key != kViewRightProperty) throw engine::DataError(fmt::format("{}: map property '{}': a map holds only its layout; its level's values "
+                                            "are set in {}", map.file, key, LevelList::kFile));
     // The ninja starts where the map says.
     const TiledMap::MapObject* start = nullptr;
     for (auto& o : map.objects)
         if (o.type == "NinjaStart") start = &o;
     if (!start) throw engine::DataError(map.file + ": the map has no NinjaStart point");
 
-    engine::StagedObjects staged = engine_.loader().buildScene(engine_.scene(), sceneDocument(map, levelName), map.file);
+    engine::StagedObjects staged = engine_.loader().buildScene(engine_.scene(), sceneDocument(map, level), map.file);
     engine::Object* ninja = nullptr;
     for (auto& o : staged)
         if (o->tag() == "Player") ninja = o.get();
@@ -64,18 +65,13 @@ engine::StagedObjects LevelLoader::build(const TiledMap& map, const std::string&
     return staged;
 }
 
-json LevelLoader::sceneDocument(const TiledMap& map, const std::string& levelName) {
+json LevelLoader::sceneDocument(const TiledMap& map, const LevelList::Level& level) {
     json objects = json::array();
 
-    // The shared objects, with the map's per-level values on the controller.
+    // The shared objects, with the level's values on the controller.
     json common = {{"template", kCommonTemplate}, {"name", "Level"}};
     json overrides = json::object();
-    std::string world = "truc";
-    for (auto& [key, value] : map.properties.items()) {
-        if (key == kWorldProperty) world = value.get<std::string>();
-        else if (key != kViewLeftProperty && key != kViewRightProperty) overrides["MainEventLog:MainEventsLog." + key] = value;
-    }
-    if (!map.properties.contains("currentLevel")) overrides["MainEventLog:MainEventsLog.currentLevel"] = levelName;
+    for (auto& [key, value] : level.values.items()) overrides["MainEventLog:MainEventsLog." + key] = value;
     json roots = json::array();
     for (int i = 0; i < kBackgroundLayers; ++i) roots.push_back(fmt::format("Background{}", i));
     overrides["Camera:CameraFollowTarget.BackgroundROOTS"] = roots;
@@ -89,10 +85,10 @@ json LevelLoader::sceneDocument(const TiledMap& map, const std::string& levelNam
     common["overrides"] = overrides;
     objects.push_back(common);
 
-    for (json& b : backgroundRoots(world, viewLeft, viewRight)) objects.push_back(b);
+    for (json& b : backgroundRoots(level.world, viewLeft, viewRight)) objects.push_back(b);
     for (auto& o : map.objects) {
         if (o.type == "NinjaStart") continue;
-        objects.push_back(o.layer == kTerrainLayer ? terrainObject(map, o) : instanceObject(map, o));
+        objects.push_back(o.layer == kTerrainLayer ? terrainObject(map, o, level.world) : instanceObject(map, o));
     }
     return {{"objects", objects}};
 }
@@ -120,9 +116,9 @@ json LevelLoader::backgroundRoots(const std::string& world, float viewLeft, floa
     return roots;
 }
 
-json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& o) const {
+json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& o, const std::string& world) const {
     json collider;
-    json art = {{"class", "TerrainArt"}, {"world", map.properties.value(kWorldProperty, "truc")}};
+    json art = {{"class", "TerrainArt"}, {"world", world}};
     glm::vec2 position = o.position;
     switch (o.shape) {
         case TiledMap::MapObject::Shape::Rectangle: {
@@ -151,7 +147,7 @@ json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& 
     }
     json object = {{"name", objectName(o)},
                    {"tag", o.properties.value("tag", "Wall")},
-                   {"layer", o.properties.value("layer", kTerrainLayerNumber)},
+                   {"layer", o.properties.contains("layer") ? o.properties["layer"] : json(kTerrainPhysicsLayer)},
                    {"position", vec(position)},
                    {"rotation", o.rotation},
                    {"components", json::array({collider, art})}};

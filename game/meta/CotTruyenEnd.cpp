@@ -1,4 +1,5 @@
 #include "game/meta/CotTruyenEnd.h"
+#include "game/meta/LevelNames.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -39,14 +40,12 @@ void CotTruyenEnd::BackToMain() {
 // and Boss1Scroll are kept.
 void CotTruyenEnd::ResetAllLevels() {
     engine::Store& store = engine().store();
-    for (int i = 1; i <= 15; ++i) {
-        const std::string n = std::to_string(i);
-        if (i != 1) store.setInt("Truc" + n, 0);
-        store.setInt("Truc" + n + "Scroll", 0);
-        store.setInt("Rung" + n, 0);
-        store.setInt("Rung" + n + "Scroll", 0);
-        store.setInt("Nui" + n, 0);
-        store.setInt("Nui" + n + "Scroll", 0);
+    for (const char* world : {"Truc", "Rung", "Nui"}) {
+        for (int i = 1; i <= LevelNames::levelsIn(world); ++i) {
+            const std::string level = LevelNames::name(world, i);
+            if (level != LevelNames::kFirstLevel) store.setInt(level, 0);
+            store.setInt(LevelNames::scrollKey(level), 0);
+        }
     }
     store.setInt("Boss1", 0);
     store.commit();

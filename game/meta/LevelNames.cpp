@@ -1,4 +1,5 @@
 #include "game/meta/LevelNames.h"
+#include "game/level/LevelList.h"
 #include <algorithm>
 
 namespace game {
@@ -8,32 +9,34 @@ const std::vector<std::string>& LevelNames::worlds() {
     return names;
 }
 
+// A world's levels are the level list's names of that prefix and a number.
 int LevelNames::levelsIn(const std::string& world) {
-    if (world == "Boss") return 1;
     const auto& w = worlds();
-    return std::find(w.begin(), w.end(), world) != w.end() ? 15 : 0;
+    if (std::find(w.begin(), w.end(), world) == w.end()) return 0;
+    int count = 0;
+    while (std::find(all().begin(), all().end(), name(world, count + 1)) != all().end()) ++count;
+    return count;
 }
 
 const std::vector<std::string>& LevelNames::all() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const std::string& world : worlds())
-            for (int i = 1; i <= levelsIn(world); ++i) out.push_back(name(world, i));
+        for (const LevelList::Level& level : LevelList::game().levels())
+            if (level.inPlayOrder) out.push_back(level.name);
         return out;
     }();
     return names;
 }
 
 std::string LevelNames::next(const std::string& level) {
-    const auto& names = all();
-    auto it = std::find(names.begin(), names.end(), level);
-    if (it == names.end()) return "";
-    return ++it == names.end() ? kEndingScene : *it;
+    if (std::find(all().begin(), all().end(), level) == all().end()) return "";
+    return LevelList::game().find(level)->nextLevel;
 }
 
 std::string LevelNames::worldOf(const std::string& level) {
+    if (std::find(all().begin(), all().end(), level) == all().end()) return "";
     for (const std::string& world : worlds())
-        if (level.starts_with(world) && std::find(all().begin(), all().end(), level) != all().end()) return world;
+        if (level.starts_with(world)) return world;
     return "";
 }
 

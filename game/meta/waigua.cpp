@@ -15,7 +15,7 @@ void waigua::awake() {
             store.setInt(LevelNames::scrollKey("Boss1"), 3);
             continue;
         }
-        for (int i = 1; i <= 15; ++i) {
+        for (int i = 1; i <= LevelNames::levelsIn(worlds[w]); ++i) {
             const std::string level = LevelNames::name(worlds[w], i);
             store.setInt(level, 1);
             store.setInt(LevelNames::scrollKey(level), 3);

@@ -53,19 +53,20 @@ std::string MainEventsLog::counterText(int n) {
 
 void MainEventsLog::describe(engine::ClassBuilder<MainEventsLog>& b) {
     using M = MainEventsLog;
+    // Each level's own values, set for every level in the level list.
     b.creationOrder(-100)
-        .field("currentLevel", &M::currentLevel)
-        .field("nextLevel", &M::nextLevel)
-        .field("lvBoss", &M::lvBoss)
-        .field("canCheck", &M::canCheck)
-        .field("checkCoin", &M::checkCoin)
-        .field("checkDm", &M::checkDm)
-        .field("minCoinNho", &M::minCoinNho)
-        .field("maxCoinNho", &M::maxCoinNho)
-        .field("minCoinTo", &M::minCoinTo)
-        .field("maxCoinTo", &M::maxCoinTo)
-        .field("minDM", &M::minDM)
-        .field("maxDM", &M::maxDM)
+        .field("currentLevel", &M::currentLevel).required()
+        .field("nextLevel", &M::nextLevel).required()
+        .field("lvBoss", &M::lvBoss).required()
+        .field("canCheck", &M::canCheck).required()
+        .field("checkCoin", &M::checkCoin).required()
+        .field("checkDm", &M::checkDm).required()
+        .field("minCoinNho", &M::minCoinNho).required()
+        .field("maxCoinNho", &M::maxCoinNho).required()
+        .field("minCoinTo", &M::minCoinTo).required()
+        .field("maxCoinTo", &M::maxCoinTo).required()
+        .field("minDM", &M::minDM).required()
+        .field("maxDM", &M::maxDM).required()
         .field("fiGTime", &M::fiGTime)
         // HUD.
         .field("DashCoolDown", &M::DashCoolDown)

@@ -40,7 +40,7 @@ public:
     static constexpr int kRevivalPrice = 3000;
     static constexpr int kLivesAfterRevival = 2;
 
-    // Set per level (by the level map).
+    // Set per level (in the level list, assets/config/levels.json).
     std::string currentLevel;
     std::string nextLevel;
     bool lvBoss = false;

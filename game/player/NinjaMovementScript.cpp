@@ -13,6 +13,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Store.h"
+#include "engine/physics/PhysicsConfig.h"
 #include "game/play/MainEventsLog.h"
 #include "game/player/CameraFollowTarget.h"
 #include "game/player/EffectController.h"
@@ -60,7 +61,7 @@ void NinjaMovementScript::describe(engine::ClassBuilder<NinjaMovementScript>& b)
         .field("gravityScalef", &NinjaMovementScript::gravityScalef)
         .field("camTarget", &NinjaMovementScript::camTarget)
         .field("timeToMoveTarget", &NinjaMovementScript::timeToMoveTarget)
-        .field("MainEventsLog_script", &NinjaMovementScript::MainEventsLog_script)
+        .field("MainEventsLog_script", &NinjaMovementScript::MainEventsLog_script).required()
         .field("NinjaPlatformRoot_PREFAB", &NinjaMovementScript::NinjaPlatformRoot_PREFAB)
         .field("NinjaVisualRoot", &NinjaMovementScript::NinjaVisualRoot)
         .field("AnimatorController", &NinjaMovementScript::AnimatorController)
@@ -182,14 +183,11 @@ void NinjaMovementScript::start() {
     timeToTrans = now();
     timeCheckingAdd = 0;
 
-    if (MainEventsLog_script) {
-        DashCoolDown = MainEventsLog_script->dashCoolDown;
-        timeBV = MainEventsLog_script->timeBV;
-        TransCoolDown = MainEventsLog_script->transCoolDown;
-        timeTrans = MainEventsLog_script->transTime;
-    } else {
-        DashCoolDown = 16.0f, timeBV = 8.0f, TransCoolDown = 12.0f, timeTrans = 4.0f;
-    }
+    // The loader refuses a ninja without its level controller, which owns these.
+    DashCoolDown = MainEventsLog_script->dashCoolDown;
+    timeBV = MainEventsLog_script->timeBV;
+    TransCoolDown = MainEventsLog_script->transCoolDown;
+    timeTrans = MainEventsLog_script->transTime;
 
     GroundedToObjectsList.clear();
     WalledToObjectsList.clear();
@@ -677,7 +675,7 @@ void NinjaMovementScript::bienhinhxuoi() {
     showFigure(false);
     if (IsGrounded) body().addForce({0.0f, forceUp});
     if (WallTouch) body().addForce({PlayerLooksRight ? 1000.0f : -1000.0f, 0.0f});
-    object().setLayer(kTransformedLayer);
+    object().setLayer(engine().service<engine::PhysicsConfig>().layer(kTransformedLayer));
     isTransing = true;
     tgtrans = now() + timeTrans;
     if (MainEventsLog_script) {
@@ -692,7 +690,7 @@ void NinjaMovementScript::bienhinhnguoc() {
     PlayerSpeed = PlayerSpeedtg;
     showFigure(true);
     if (!Freezz && !Checking) body().addForce({0.0f, forceUp});
-    object().setLayer(kNinjaLayer);
+    object().setLayer(engine().service<engine::PhysicsConfig>().layer(kNinjaLayer));
     isTransing = false;
     if (MainEventsLog_script) {
         MainEventsLog_script->BienHinh(false);
@@ -821,7 +819,7 @@ void NinjaMovementScript::iReborn() {
     timeToDash = now();
     timeToTrans = now();
     PlayerSpeed = PlayerSpeedtg;
-    object().setLayer(kNinjaLayer);
+    object().setLayer(engine().service<engine::PhysicsConfig>().layer(kNinjaLayer));
     // A disguise still on takes its display with it, as its end would.
     if (isTransing && MainEventsLog_script) MainEventsLog_script->BienHinh(false);
     isTransing = false;

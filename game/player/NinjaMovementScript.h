@@ -177,9 +177,10 @@ public:
     bool isGroundNormal(glm::vec2 n) const;
     static bool isCeilingNormal(glm::vec2 n);
 
-    // The physics layers of the ninja, and of the ninja in disguise.
-    static constexpr int kNinjaLayer = 8;
-    static constexpr int kTransformedLayer = 17;
+    // The physics layers of the ninja, and of the ninja in disguise, by their
+    // names in config/physics.json.
+    static constexpr const char* kNinjaLayer = "Player";
+    static constexpr const char* kTransformedLayer = "PlayerTransformed";
 
     void start() override;
     void update() override;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 
 using namespace engine;
 using testing_support::TestWorld;
@@ -245,6 +247,36 @@ TEST_F(AnimatorTest, EventsFireOncePerPassEvenWhenAFrameSkipsThem) {
     world.step();
     world.run(0.5f);  // the loop starts at 0 and passes 0.2 and 0.4
     EXPECT_EQ(log.heard, (std::vector<std::string>(3, "Step")));
+}
+
+// An event reaches its operation on the animator's object only; one that no
+// component there has is refused with the object's data, or reported once when
+// code binds the controller.
+TEST_F(AnimatorTest, AnEventNoComponentReceivesIsAnErrorWhenTheControllerIsBound) {
+    world.engine().service<AnimatorControllerCache>().define("typo", R"({
+      "states": [{"name": "Run", "clip": {"length": 0.4, "events": [
+        {"time": 0.1, "operation": "Step"}, {"time": 0.2, "operation": "Stepp"}]}}]})");
+    try {
+        world.engine().loader().buildObject(world.scene(), nlohmann::json::parse(R"({"name": "Ninja", "components": [
+            {"class": "Animator", "controller": "typo"}, {"class": "AnimatorTestEventLog"}]})"), "test.json");
+        ADD_FAILURE() << "the event nobody receives was accepted";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("test.json: object 'Ninja': Animator: "), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("state 'Run': event 'Stepp' at 0.20 s: no component of 'Ninja' has an operation 'Stepp'"),
+                  std::string::npos)
+            << e.what();
+    }
+
+    auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+    spdlog::default_logger()->sinks().push_back(sink);
+    Object& o = world.make("Figure");
+    o.addComponent<EventLog>();
+    o.addComponent<Animator>().controller = "typo";
+    world.run(0.5f);
+    std::erase(spdlog::default_logger()->sinks(), sink);
+    int reports = 0;
+    for (const std::string& line : sink->last_formatted()) reports += line.find("event 'Stepp'") != std::string::npos;
+    EXPECT_EQ(reports, 1) << "reported once, when bound";
 }
 
 TEST_F(AnimatorTest, DisabledOrPausedAnimatorsFreeze) {

@@ -265,14 +265,22 @@ TEST_F(InputTest, ControllerButtonsAndStickMapToControls) {
     EXPECT_EQ(controlEdges("right"), (Edges{false, false, true}));
 }
 
-TEST(InputBindingsTest, ShippedTableMatchesBuiltInDefaults) {
-    auto text = files::readAsset("config/input.json");
-    ASSERT_TRUE(text);
-    const InputBindings defaults = InputBindings::defaults();
-    EXPECT_EQ(InputBindings::fromJson(*text, "config/input.json"), defaults);
-    const ControlBinding* jump = defaults.find("jump");
+TEST(InputBindingsTest, TheShippedTableBindsEveryNamedControl) {
+    const InputBindings table = InputBindings::load();
+    for (const char* control : {"left", "right", "jump", "throw", "dash", "transform", "check", "pause"})
+        EXPECT_TRUE(table.find(control)) << control;
+    const ControlBinding* jump = table.find("jump");
     ASSERT_TRUE(jump);
     EXPECT_EQ(jump->keys, (std::vector<SDL_Keycode>{SDLK_SPACE, SDLK_UP, SDLK_w}));
+}
+
+TEST(InputBindingsTest, AMissingTableIsAnErrorNamingIt) {
+    try {
+        InputBindings::load("config/no-such-input.json");
+        ADD_FAILURE() << "a missing table was accepted";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("config/no-such-input.json"), std::string::npos) << e.what();
+    }
 }
 
 TEST(InputBindingsTest, BadEntriesAreRefusedByName) {

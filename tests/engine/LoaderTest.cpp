@@ -2,6 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Loader.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "support/ScratchAssets.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -45,6 +47,14 @@ public:
     }
 };
 
+// A behaviour that cannot work without the object it points at.
+class Hook : public Behaviour {
+public:
+    Object* target = nullptr;
+    Template drop;
+    static void describe(ClassBuilder<Hook>& b) { b.field("target", &Hook::target).required().field("drop", &Hook::drop); }
+};
+
 }  // namespace
 
 template <>
@@ -56,7 +66,10 @@ namespace {
 
 class LoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { classRegistry().add<Jar>("Jar"); }
+    void SetUp() override {
+        classRegistry().add<Jar>("Jar");
+        classRegistry().add<Hook>("Hook");
+    }
     TestWorld world;
 
     StagedObjects build(const std::string& text) {
@@ -119,8 +132,52 @@ TEST_F(LoaderTest, RefusesBadDataNamingFileObjectAndField) {
         {R"({"objects": [{"name": "A", "colour": 1}]})", "levels/test.json: object 'A': unknown object key 'colour'"},
         {R"({"objects": [{"name": "A", "layer": 40}]})", "levels/test.json: object 'A': layer: layers are 0-31"},
         {R"({"objects": [{"template": "NoSuchTemplate"}]})", "template 'NoSuchTemplate' not found"},
+        {R"({"objects": [{"name": "A", "tag": "Enemey"}]})",
+         "levels/test.json: object 'A': tag: 'Enemey' is no tag of config/tags.json"},
+        {R"({"objects": [{"name": "A", "layer": "Playr"}]})",
+         "levels/test.json: object 'A': layer: no layer named 'Playr' in config/physics.json"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Hook"}]}]})",
+         "levels/test.json: object 'A': Hook.target: required: it must refer to an object"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Hook", "target": null}]}]})",
+         "levels/test.json: object 'A': Hook.target: required"},
     };
     for (const Case& c : cases) EXPECT_NE(errorOf(c.data).find(c.message), std::string::npos) << errorOf(c.data);
+}
+
+TEST_F(LoaderTest, LayersGoByNameAndRequiredReferencesAreMetByAnyWay) {
+    auto staged = build(R"({"objects": [
+        {"name": "A", "layer": "PlayerTransformed", "components": [{"class": "Hook", "target": "B"}]},
+        {"template": "Marker", "name": "B", "overrides": {}}]})");
+    EXPECT_EQ(staged.front()->layer(), 17);
+    EXPECT_EQ(staged.front()->getComponent<Hook>()->target->name(), "B");
+}
+
+// A template only built later (a drop, a pool's item) is checked when the data
+// naming it loads, not when it is first needed in play.
+TEST_F(LoaderTest, ATemplateIsCheckedWhenFirstLoaded) {
+    testing_support::ScratchAssets assets;
+    assets.write("prefabs/BadDrop.json", R"({"name": "BadDrop", "components": [{"class": "Nope"}]})");
+    assets.write("prefabs/Good.json", R"({"name": "Good", "components": [{"class": "Hook", "drop": "BadDrop"}]})");
+    EXPECT_NE(errorOf(R"({"objects": [{"name": "A", "components": [{"class": "Hook", "target": "A", "drop": "BadDrop"}]}]})")
+                  .find("levels/test.json: object 'A': Hook.drop: prefabs/BadDrop.json: object 'BadDrop': Nope: unknown class 'Nope'"),
+              std::string::npos);
+    EXPECT_NE(errorOf(R"({"objects": [{"template": "Good", "overrides": {"Hook.target": "Good"}}]})").find("unknown class 'Nope'"),
+              std::string::npos)
+        << "and through the templates that name it";
+    EXPECT_THROW(world.engine().loader().loadTemplate("BadDrop"), DataError) << "refused each time, not cached";
+}
+
+TEST(ProjectSettings, ARenamedPhysicsSettingStopsTheLoadNamingTheFileAndTheKey) {
+    testing_support::ScratchAssets assets;
+    assets.write("config/physics.json", R"({"gravty": [0, -30]})");
+    try {
+        PhysicsSettings::load();
+        ADD_FAILURE() << "the renamed setting was accepted";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("config/physics.json: unknown setting \"gravty\""), std::string::npos) << e.what();
+    }
+    assets.write("config/physics.json", "{}");
+    EXPECT_THROW(PhysicsSettings().layer("Player"), DataError) << "code asking for a layer the file does not name";
 }
 
 TEST_F(LoaderTest, ABrokenSceneIsRefusedAndTheCurrentSceneStays) {

@@ -1,7 +1,11 @@
 #include "engine/data/DataError.h"
 #include "engine/data/TiledMap.h"
+#include "engine/core/SceneManager.h"
+#include "game/GameScenes.h"
+#include "game/level/LevelList.h"
 #include "game/level/LevelLoader.h"
 #include "game/player/CameraFollowTarget.h"
+#include "game/play/MainEventsLog.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -23,9 +27,17 @@ json mapWith(json objects) {
                                     {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", all}}})}};
 }
 
-std::string refusal(testing_support::TestWorld& world, const json& map) {
+// A level of the list's values under the name "Bad".
+game::LevelList::Level badLevel() {
+    game::LevelList::Level level = *game::LevelList::game().find("Dojo");
+    level.name = "Bad";
+    level.values["currentLevel"] = "Bad";
+    return level;
+}
+
+std::string refusal(testing_support::TestWorld& world, const json& map, const game::LevelList::Level& level = badLevel()) {
     try {
-        game::LevelLoader(world.engine()).build(engine::TiledMap::parse(map, "levels/Bad.tmj"), "Bad");
+        game::LevelLoader(world.engine()).build(engine::TiledMap::parse(map, "levels/Bad.tmj"), level);
     } catch (const engine::DataError& e) {
         return e.what();
     }
@@ -91,13 +103,94 @@ TEST(LevelLoader, TheCameraKeepsToTheMapsWidthOrToTheEdgesItsPropertiesGive) {
             continue;
         }
         engine::StagedObjects staged =
-            game::LevelLoader(world.engine()).build(engine::TiledMap::parse(map, "levels/Bad.tmj"), "Bad");
+            game::LevelLoader(world.engine()).build(engine::TiledMap::parse(map, "levels/Bad.tmj"), badLevel());
         game::CameraFollowTarget* camera = nullptr;
         for (auto& o : staged)
             if (auto* follower = o->getComponent<game::CameraFollowTarget>()) camera = follower;
         ASSERT_NE(camera, nullptr);
         EXPECT_FLOAT_EQ(camera->viewLeft, c.left) << c.properties.dump();
         EXPECT_FLOAT_EQ(camera->viewRight, c.right) << c.properties.dump();
+    }
+}
+
+TEST(LevelLoader, ALevelsValuesComeOnlyFromTheLevelList) {
+    testing_support::TestWorld world;
+    json withValues = mapWith(json::array());
+    withValues["properties"] = json::array({{{"name", "checkCoin"}, {"type", "int"}, {"value", 5}}});
+    EXPECT_NE(refusal(world, withValues).find("levels/Bad.tmj: map property 'checkCoin': a map holds only its layout"),
+              std::string::npos);
+
+    game::LevelList::Level missing = badLevel();
+    missing.values.erase("checkCoin");
+    EXPECT_NE(refusal(world, mapWith(json::array()), missing)
+                  .find("object 'Level/MainEventLog': MainEventsLog.checkCoin: required"),
+              std::string::npos)
+        << "the controller refuses to start a level without its price";
+}
+
+TEST(LevelLoader, TheNinjaIsRefusedWithoutItsLevelController) {
+    testing_support::TestWorld world;
+    try {
+        world.engine().loader().buildScene(world.scene(), {{"objects", json::array({{{"template", "Ninja"}, {"name", "Ninja"}}})}},
+                                           "stage.json");
+        ADD_FAILURE() << "a ninja without a level controller was built";
+    } catch (const engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("stage.json: object 'Ninja': NinjaMovementScript.MainEventsLog_script: required"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(LevelList, RefusesEntriesNamingTheFileTheLevelAndTheValue) {
+    testing_support::TestWorld world;
+    const engine::ClassInfo& controller = *engine::classInfoOf<game::MainEventsLog>;
+    const json good = {{"name", "Truc1"}, {"world", "truc"}, {"nextLevel", "Truc2"}, {"lvBoss", false},
+                       {"canCheck", true}, {"checkCoin", 300}, {"checkDm", 0}, {"minCoinNho", 5},
+                       {"maxCoinNho", 11}, {"minCoinTo", 40}, {"maxCoinTo", 61}, {"minDM", 1}, {"maxDM", 3}};
+    auto problem = [&](json level) -> std::string {
+        try {
+            game::LevelList::parse({{"standInMap", "levels/Dojo.tmj"}, {"levels", json::array({level})}}, "levels.json")
+                .checkValues(controller);
+        } catch (const engine::DataError& e) {
+            return e.what();
+        }
+        return "accepted";
+    };
+    EXPECT_EQ(problem(good), "accepted");
+    struct Case {
+        const char* change;
+        json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"maxDM", nullptr, "levels.json: level 'Truc1': 'maxDM' is missing"},
+        {"chekCoin", 300, "levels.json: level 'Truc1': 'chekCoin' is no field of MainEventsLog"},
+        {"world", nullptr, "levels.json: level 'Truc1': 'world' is missing"},
+        {"currentLevel", "Truc1", "'currentLevel' is the level's name"},
+    };
+    for (const Case& c : cases) {
+        json level = good;
+        if (c.value.is_null()) level.erase(c.change);
+        else level[c.change] = c.value;
+        EXPECT_NE(problem(level).find(c.message), std::string::npos) << problem(level);
+    }
+}
+
+// Every level, map or not, takes its values from the level list and nowhere else.
+TEST(LevelList, EveryLevelPlaysWithItsListedValues) {
+    testing_support::TestWorld world;
+    game::registerGameScenes(world.engine());
+    for (const char* name : {"Truc1", "Rung7", "Boss1", "Dojo"}) {
+        const game::LevelList::Level* level = game::LevelList::game().find(name);
+        ASSERT_NE(level, nullptr) << name;
+        ASSERT_TRUE(world.engine().scenes().loadNow(name)) << world.engine().scenes().lastError();
+        const auto* controller = world.scene().findComponent<game::MainEventsLog>();
+        ASSERT_NE(controller, nullptr) << name;
+        EXPECT_EQ(controller->currentLevel, name);
+        EXPECT_EQ(controller->nextLevel, level->nextLevel) << name;
+        EXPECT_EQ(controller->lvBoss, level->values["lvBoss"].get<bool>()) << name;
+        EXPECT_EQ(controller->checkCoin, level->values["checkCoin"].get<int>()) << name;
+        EXPECT_EQ(controller->maxDM, level->values["maxDM"].get<int>()) << name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/FiTieu.h"
 #include "game/player/FiTieuGolden.h"
 #include "game/player/FiTieuPool.h"
+#include "engine/physics/PhysicsConfig.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/TestWorld.h"
 #include <glm/geometric.hpp>
@@ -213,13 +214,13 @@ TEST_F(NinjaAbilitiesTest, TransformingPushesUpOnTheGroundAndEndsWithItsCooldown
     ASSERT_TRUE(ninja->IsGrounded);
     ninja->Button_Trans_press();
     EXPECT_TRUE(ninja->isTransing);
-    EXPECT_EQ(ninja->object().layer(), NinjaMovementScript::kTransformedLayer);
+    EXPECT_EQ(ninja->object().layer(), world.engine().service<engine::PhysicsConfig>().layer(NinjaMovementScript::kTransformedLayer));
     world.step();
     EXPECT_GT(body->velocity().y, 0.0f) << "forceUp on the ground";
     world.run(0.5f);
     ninja->Button_Trans_press();  // ending early
     EXPECT_FALSE(ninja->isTransing);
-    EXPECT_EQ(ninja->object().layer(), NinjaMovementScript::kNinjaLayer);
+    EXPECT_EQ(ninja->object().layer(), world.engine().service<engine::PhysicsConfig>().layer(NinjaMovementScript::kNinjaLayer));
     EXPECT_NEAR(ninja->timeToTrans, ninja->now() + ninja->TransCoolDown, 1e-4f) << "the full cooldown";
     ninja->Button_Trans_press();
     EXPECT_FALSE(ninja->isTransing);
@@ -386,7 +387,7 @@ TEST_F(NinjaAbilitiesTest, TheRebirthEndsADisguiseStillOnAndReadiesEveryAbility)
     world.run(2.6f);
     ASSERT_FALSE(ninja->isDieing);
     EXPECT_FALSE(ninja->isTransing);
-    EXPECT_EQ(ninja->object().layer(), NinjaMovementScript::kNinjaLayer);
+    EXPECT_EQ(ninja->object().layer(), world.engine().service<engine::PhysicsConfig>().layer(NinjaMovementScript::kNinjaLayer));
     EXPECT_TRUE(controller->PlaySkillsCanvas->activeInHierarchy()) << "the skill buttons are back";
     EXPECT_FALSE(controller->Trans2CoolDown->object().activeInHierarchy()) << "the disguise timer is gone";
     EXPECT_LE(ninja->timeToDash, ninja->now());

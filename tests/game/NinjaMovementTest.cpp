@@ -9,6 +9,7 @@
 #include "game/level/MovingPlatform.h"
 #include "game/player/CameraFollowTarget.h"
 #include "game/player/CameraTouchControl.h"
+#include "game/level/LevelList.h"
 #include "game/player/NinjaMovementScript.h"
 #include "game/player/NinjaPlatformRoot.h"
 #include "game/player/Touch_BTN_Arrows.h"
@@ -30,7 +31,12 @@ protected:
     // Boxes as {x0, y0, x1, y1}; the ninja starts at `start`.
     void stage(std::vector<std::array<float, 4>> boxes, glm::vec2 start) {
         nlohmann::json objects = nlohmann::json::array();
-        objects.push_back({{"template", "Ninja"}, {"name", "Ninja"}, {"position", {start.x, start.y}}});
+        // The ninja runs only with a level controller: a bare one, with the sandbox's values.
+        nlohmann::json controller = game::LevelList::game().find("Dojo")->values;
+        controller["class"] = "MainEventsLog";
+        objects.push_back({{"name", "MainEventLog"}, {"tag", "MainEventLog"}, {"components", {controller}}});
+        objects.push_back({{"template", "Ninja"}, {"name", "Ninja"}, {"position", {start.x, start.y}},
+                           {"overrides", {{"NinjaMovementScript.MainEventsLog_script", "MainEventLog"}}}});
         int n = 0;
         for (auto& b : boxes)
             objects.push_back({{"name", "Box" + std::to_string(n++)}, {"tag", "Wall"}, {"layer", 9},

@@ -31,7 +31,7 @@ def soldier(m, cls, x, inner=4, outer=9, name=""):
 
 def build():
     length = 20 + STRETCH * (len(KINDS) + 1) + 20
-    m = Map(length, 14, world="truc", currentLevel="Barracks", nextLevel="Select")
+    m = Map(length, 14, viewLeft=-10.0)
     m.point(2, 2, "NinjaStart")
     m.rect(-10, 0, length, 2)
     m.rect(-10, 0, -8, 14)  # the world's edges

@@ -13,7 +13,7 @@ OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Dojo.tmj")
 
 
 def build():
-    m = Map(142, 12, world="truc", viewLeft=-14.0, currentLevel="Dojo", nextLevel="Select")
+    m = Map(142, 12, viewLeft=-14.0)
     m.point(-8, 2, "NinjaStart")  # walks in while the level fades in
     # Start: flat ground, and a low ceiling above part of it to bump the head on.
     m.rect(-14, 0, 30, 2)
@@ -54,5 +54,5 @@ def build():
 
 
 if __name__ == "__main__":
-    build().save(OUT)
-    print("wrote", os.path.relpath(OUT))
+    if build().save(OUT):
+        print("wrote", os.path.relpath(OUT))

@@ -14,8 +14,7 @@ GROUND = 2
 
 
 def build():
-    m = Map(220, 14, world="nui", viewLeft=-14.0, currentLevel="TrapYard", nextLevel="Select",
-            minCoinNho=5, maxCoinNho=11, minCoinTo=40, maxCoinTo=61, minDM=1, maxDM=3)
+    m = Map(220, 14, viewLeft=-14.0)
     m.point(-8, GROUND, "NinjaStart")
     m.rect(-14, 0, -12, 14)  # the world's edges
     m.rect(214, 0, 216, 14)

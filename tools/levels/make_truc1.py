@@ -39,9 +39,7 @@ def pit(m, x0, x1):
 
 
 def build():
-    m = Map(236, 12, world="truc", viewLeft=-14.0, currentLevel="Truc1", nextLevel="Truc2", lvBoss=False,
-            canCheck=True, checkCoin=300, checkDm=0,
-            minCoinNho=5, maxCoinNho=11, minCoinTo=40, maxCoinTo=61, minDM=1, maxDM=3)
+    m = Map(236, 12, viewLeft=-14.0)
     m.point(-7, G, "NinjaStart")  # the ninja walks in while the level fades in
 
     # The start, with a hidden ledge behind it: the first scroll rewards looking left.
@@ -104,5 +102,5 @@ def build():
 
 
 if __name__ == "__main__":
-    build().save(OUT)
-    print("wrote", os.path.relpath(OUT))
+    if build().save(OUT):
+        print("wrote", os.path.relpath(OUT))

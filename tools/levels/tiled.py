@@ -1,10 +1,16 @@
-"""Writes Tiled (1.8) JSON maps from level layouts given in world units.
+"""Writes the first draft of a Tiled (1.8) JSON map from a level layout given
+in world units. Only the layout: a level's values (next level, prices, pickup
+amounts, world) are set in assets/config/levels.json. Once written, the map in
+assets/levels is the level's source, edited in Tiled: these scripts never
+overwrite it (delete the map to draft it again).
 
 One tile is one world unit (32 px in the editor), y points up in the layouts
 here and down in the file. Objects carry their template name as their class
 ("type" in Tiled 1.8) and their overrides as custom properties.
 """
 import json
+import os
+import sys
 
 PPU = 32  # editor pixels per world unit
 
@@ -35,9 +41,11 @@ class Ref:
 
 
 class Map:
-    def __init__(self, width, height, **properties):
+    def __init__(self, width, height, viewLeft=None, viewRight=None):
+        """viewLeft / viewRight: the x range the camera may show when it is not
+        the map's own width (0 to width)."""
         self.width, self.height = width, height
-        self.properties = properties
+        self.view = {k: v for k, v in (("viewLeft", viewLeft), ("viewRight", viewRight)) if v is not None}
         self.layers = {}
         self.next_id = 1
 
@@ -73,6 +81,11 @@ class Map:
         return o
 
     def save(self, path):
+        """Writes the map unless one is already there; returns whether it wrote."""
+        if os.path.exists(path):
+            print("%s exists and is the level's source now (edit it in Tiled); not overwritten"
+                  % os.path.relpath(path), file=sys.stderr)
+            return False
         layers = [{"id": i + 1, "name": name, "type": "objectgroup", "objects": objects, "opacity": 1,
                    "visible": True, "x": 0, "y": 0, "draworder": "topdown"}
                   for i, (name, objects) in enumerate(self.layers.items())]
@@ -81,7 +94,8 @@ class Map:
                "tilewidth": PPU, "tileheight": PPU, "infinite": False,
                "nextlayerid": len(layers) + 1, "nextobjectid": self.next_id,
                "layers": layers, "tilesets": [],
-               "properties": [_prop(k, v) for k, v in sorted(self.properties.items())]}
+               "properties": [_prop(k, v) for k, v in sorted(self.view.items())]}
         with open(path, "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
+        return True

@@ -9,6 +9,7 @@
 #include "game/player/FiTieuPool.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/TestWorld.h"
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,25 @@ TEST_F(Barracks, TheBombThrowerKillsTheNinjaWithALob) {
         << "the bomb landed by the ninja and went off; thrown at force " << thrower->force << ", ninja at "
         << ninja->transform().position().x << ", hand at " << thrower->startPoint->position().x << ", last throw "
         << thrower->nemTime;
+}
+
+TEST_F(Barracks, InTheMixedStretchTheBombThrowerKillsTheNinjaTheGuardsLetPass) {
+    // In disguise the guard and the swordsman walk past the ninja; the thrower
+    // behind them is not fooled and lobs until a bomb goes off at its feet.
+    engine::Object& o = soldier("LinhNemBom_Mix");
+    auto* thrower = o.getComponent<game::LinhNemBom>();
+    const float hand = thrower->startPoint->position().x;
+    putNinja(hand - 8.0f);
+    ninja->object().sendMessage("Button_Trans_press");
+    ASSERT_TRUE(ninja->isTransing);
+    int bombs = 0;
+    EXPECT_TRUE(runUntil([&] {
+        bombs = std::max<int>(bombs, int(world.scene().findComponents<game::Boom>().size()));
+        return ninja->isDieing;
+    }, 6.0f)) << "thrown at force " << thrower->force << ", last throw at " << thrower->nemTime;
+    EXPECT_GE(bombs, 1) << "a bomb killed it";
+    for (const char* guard : {"LinhGacKG_Mix", "LinhCamKiem_Mix"})
+        EXPECT_FALSE(soldier(guard).getComponent<game::LinhBo>()->attacking) << guard << " did not strike";
 }
 
 TEST_F(Barracks, SoldiersDieToShurikensADashAGoldenShurikenAndABlast) {

@@ -5,9 +5,11 @@
 #include "game/enemies/LinhBo.h"
 #include "game/enemies/Boom.h"
 #include "game/enemies/LinhNemBom.h"
+#include "game/player/FiTieuGolden.h"
 #include "game/player/FiTieuPool.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/TestWorld.h"
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -35,6 +37,17 @@ protected:
     void putNinja(float x) {
         ninja->transform().setPosition({x, 2.05f, 0});
         world.step();
+    }
+    // A golden shuriken thrown right from the ninja's hand, as the pool keeps one.
+    game::FiTieuGolden& throwGolden() {
+        engine::Object& g = world.scene().createObject("GoldFiR");
+        g.setActive(false);
+        auto& golden = g.addComponent<game::FiTieuGolden>();
+        golden.maxSpeed = 18.0f;
+        for (int layer : {0, 9, 10, 11, 15}) golden.layer.bits |= engine::LayerMask::of(layer).bits;  // as a shuriken sees
+        g.transform().setPosition(ninja->FiPos->position());
+        g.setActive(true);
+        return golden;
     }
     // Steps until `done` or `seconds` have passed; false when it never came.
     bool runUntil(const std::function<bool()>& done, float seconds) {
@@ -81,6 +94,25 @@ TEST_F(Barracks, TheBombThrowerKillsTheNinjaWithALob) {
         << thrower->nemTime;
 }
 
+TEST_F(Barracks, InTheMixedStretchTheBombThrowerKillsTheNinjaTheGuardsLetPass) {
+    // In disguise the guard and the swordsman walk past the ninja; the thrower
+    // behind them is not fooled and lobs until a bomb goes off at its feet.
+    engine::Object& o = soldier("LinhNemBom_Mix");
+    auto* thrower = o.getComponent<game::LinhNemBom>();
+    const float hand = thrower->startPoint->position().x;
+    putNinja(hand - 8.0f);
+    ninja->object().sendMessage("Button_Trans_press");
+    ASSERT_TRUE(ninja->isTransing);
+    int bombs = 0;
+    EXPECT_TRUE(runUntil([&] {
+        bombs = std::max<int>(bombs, int(world.scene().findComponents<game::Boom>().size()));
+        return ninja->isDieing;
+    }, 6.0f)) << "thrown at force " << thrower->force << ", last throw at " << thrower->nemTime;
+    EXPECT_GE(bombs, 1) << "a bomb killed it";
+    for (const char* guard : {"LinhGacKG_Mix", "LinhCamKiem_Mix"})
+        EXPECT_FALSE(soldier(guard).getComponent<game::LinhBo>()->attacking) << guard << " did not strike";
+}
+
 TEST_F(Barracks, SoldiersDieToShurikensADashAGoldenShurikenAndABlast) {
     struct Case {
         const char* kind;
@@ -88,6 +120,7 @@ TEST_F(Barracks, SoldiersDieToShurikensADashAGoldenShurikenAndABlast) {
     };
     const Case cases[] = {{"LinhGacKG", "shurikens"}, {"LinhDash", "shurikens"}, {"LinhNemBom", "shurikens"},
                           {"LinhCamKiem", "dash"},    {"LinhGacKK", "dash"},     {"LinhGacSung", "golden"},
+                          {"LinhGai", "golden"},      {"LinhDash", "golden"},    {"LinhNemBom", "golden"},
                           {"LinhGai", "blast"},       {"LinhGacKG", "blast"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " by " << c.way);
@@ -113,18 +146,22 @@ TEST_F(Barracks, SoldiersDieToShurikensADashAGoldenShurikenAndABlast) {
             ninja->object().sendMessage("Button_Dash_press");
             EXPECT_TRUE(runUntil(dead, 1.0f));
         } else if (way == "golden") {
-            // What a golden shuriken sends to each enemy it passes through.
-            putNinja(sx - 12.0f);
-            o.sendMessage("Hit2", engine::Value(glm::vec2(o.transform().position())));
-            EXPECT_TRUE(dead());
+            // Near enough for the camera's band, past the rifleman's cover.
+            putNinja(sx - 6.0f);
+            world.run(0.5f);  // the camera catches up: a shuriken far off screen is put away
+            throwGolden();
+            EXPECT_TRUE(runUntil(dead, 1.0f)) << "the golden shuriken pierced it";
         } else {
-            putNinja(sx - 20.0f);
+            // The ninja far off: the soldier sleeps where it stands while the fuse burns beside it.
+            putNinja(sx - 40.0f);
+            world.step();
             engine::Object* bomb = world.scene().instantiate(world.engine().loader().loadTemplate("BoomTrai"),
                                                              o.transform().position() + glm::vec3(0.5f, 0.3f, 0));
             ASSERT_NE(bomb, nullptr);
-            world.step();
-            bomb->getComponent<game::Boom>()->Explor();  // its fuse ends now
-            EXPECT_TRUE(dead());
+            const float fuse = bomb->getComponent<game::Boom>()->timeExplor;
+            world.run(fuse - 0.2f);
+            EXPECT_FALSE(dead()) << "nothing before the fuse ends";
+            EXPECT_TRUE(runUntil(dead, 0.5f)) << "the blast reached it";
         }
     }
 }

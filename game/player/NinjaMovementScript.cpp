@@ -31,6 +31,13 @@ using engine::Object;
 using engine::Ref;
 
 namespace {
+// The righting torques straighten a small lean within a step or two. A larger
+// turn (a ninja knocked over, or spun round a corner) is made at a steady rate
+// instead: swung round its middle in one step, the body would drive its end
+// through the floor or the wall and be thrown back out.
+constexpr float kSnapTurnDegrees = 15.0f;
+constexpr float kSteadyTurnRate = 360.0f;  // degrees per second
+
 bool listed(const std::vector<Ref<Object>>& list, const Object& o) {
     return std::any_of(list.begin(), list.end(), [&](const Ref<Object>& r) { return r.get() == &o; });
 }
@@ -378,7 +385,12 @@ void NinjaMovementScript::stepWallSlide() {
 void NinjaMovementScript::stepAirRighting() {
     ++UpInTheAir_Counter;
     if (UpInTheAir_Counter > 5 && !IsGrounded && !WallTouch)
-        body().addTorque(signedTurn(transform().up(), {0.0f, 1.0f}) * 400.0f * deltaTime());
+        turnToward(signedTurn(transform().up(), {0.0f, 1.0f}), 400.0f);
+}
+
+void NinjaMovementScript::turnToward(float turn, float torquePerDegree) {
+    if (std::abs(turn) <= kSnapTurnDegrees) body().addTorque(turn * torquePerDegree * deltaTime());
+    else body().setAngularVelocity(std::copysign(kSteadyTurnRate, turn));
 }
 
 void NinjaMovementScript::stepJumpHold() {
@@ -503,15 +515,16 @@ void NinjaMovementScript::onTriggerEnter(engine::Collider& other) {
 void NinjaMovementScript::onCollisionStay(const engine::Collision& collision) {
     UpInTheAir_Counter = 0;
     ++OnCollisionStayCounter;
-    const float dt = deltaTime();
     if (IsGrounded) {
         for (const auto& contact : collision.contacts) {
             if (!contact.otherObject || !listed(GroundedToObjectsList, *contact.otherObject)) continue;
             const glm::vec2 n = contact.normal;
             if ((n.x >= Ground_X_MIN && n.x <= Ground_X_MAX) || (n.y >= Ground_Y_MIN && n.y <= Ground_Y_MAX)) {
-                // Stand perpendicular to the ground and stay pressed onto it.
-                body().addTorque(signedTurn(transform().up(), n) * 1000.0f * dt);
-                body().addForce(n * -300.0f);
+                // Stand perpendicular to the ground and stay pressed onto it; a
+                // ninja knocked over is not pinned down while it gets up.
+                const float turn = signedTurn(transform().up(), n);
+                turnToward(turn, 1000.0f);
+                if (std::abs(turn) <= kSnapTurnDegrees) body().addForce(n * -300.0f);
             } else {
                 body().addForce(n * 100.0f);  // too steep: pushed off
             }
@@ -524,8 +537,11 @@ void NinjaMovementScript::onCollisionStay(const engine::Collision& collision) {
             const bool wallLike = (n.x < Ground_X_MIN || n.x > Ground_X_MAX) && (n.y < Ground_Y_MIN || n.y > Ground_Y_MAX);
             if (wallLike) {
                 if (!pushingAway) body().addForce(n * -100.0f);
+                // Lean toward the wall's side rather than the contact normal: at a
+                // wall's end the normal comes from its corner and turns with the
+                // ninja, so a lean toward it would never end.
                 const glm::vec2 tilted = RotateThisVector(transform().up(), PlayerLooksRight ? -1.35f : 1.35f);
-                body().addTorque(signedTurn(tilted, n) * 450.0f * dt);
+                turnToward(signedTurn(tilted, {n.x > 0.0f ? 1.0f : -1.0f, 0.0f}), 450.0f);
             } else if (!pushingAway) {
                 body().addForce(n * 100.0f);
             }

@@ -213,6 +213,9 @@ private:
     void stepGravity();
     void stepWallSlide();
     void stepAirRighting();
+    // Turns the body by `turn` degrees: a small turn by a torque of this many
+    // units per degree, a large one at a steady rate.
+    void turnToward(float turn, float torquePerDegree);
     void stepJumpHold();
     void stepContactWatchdog();
     void stepAnimatorAndTimers();

@@ -1,11 +1,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Loader.h"
 #include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/GameScenes.h"
+#include "game/play/MainEventsLog.h"
 #include "game/level/MovingPlatform.h"
 #include "game/player/CameraFollowTarget.h"
 #include "game/player/CameraTouchControl.h"
@@ -14,6 +16,7 @@
 #include "game/player/NinjaPlatformRoot.h"
 #include "game/player/Touch_BTN_Arrows.h"
 #include "support/TestWorld.h"
+#include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -228,10 +231,140 @@ TEST_F(NinjaMovementTest, TheWatchdogReturnsANinjaWhoseContactReportsStopped) {
     EXPECT_TRUE(ninja->GroundedToObjectsList.empty());
 }
 
+// Upward speed the ninja's own moves never exceed: a jump is JumpForce, set outright.
+float riseLimit(const NinjaMovementScript& ninja) { return 1.3f * ninja.JumpForce; }
+
+TEST_F(NinjaMovementTest, ANinjaKnockedFlatGetsUpWithoutBeingThrown) {
+    // Lying on either side on flat ground: the ground's righting turn stands it up.
+    for (const float tilt : {90.0f, -90.0f, 150.0f}) {
+        flatGround();
+        world.run(0.3f);
+        ASSERT_TRUE(ninja->IsGrounded);
+        // The capsule (radius 0.28, 0.44 from its middle to either end's centre,
+        // its middle 0.74 above the feet) laid with its lowest point on the ground.
+        const glm::vec2 up = {-std::sin(glm::radians(tilt)), std::cos(glm::radians(tilt))};
+        const glm::vec2 middle = {position().x, 2.0f + 0.28f + 0.44f * std::abs(up.y) + 0.01f};
+        const glm::vec2 feet = middle - up * 0.74f;
+        ninja->transform().setParent(nullptr);
+        ninja->transform().setPosition({feet, 0});
+        ninja->transform().setRotation(tilt);
+        body->setVelocity({0, 0});
+        body->setAngularVelocity(0);
+        float top = 0.0f, fastest = 0.0f;
+        for (int i = 0; i < 100; ++i) {
+            world.step();
+            top = std::max(top, body->worldCenterOfMass().y);
+            fastest = std::max(fastest, body->velocity().y);
+        }
+        EXPECT_LT(fastest, riseLimit(*ninja)) << "tilt " << tilt;
+        EXPECT_LT(top, 2.74f + 0.5f) << "tilt " << tilt << ": its middle no higher than standing and a small hop";
+        EXPECT_NEAR(std::remainder(ninja->transform().rotation(), 360.0f), 0.0f, 5.0f) << "tilt " << tilt << ": back on its feet";
+        EXPECT_TRUE(ninja->IsGrounded) << "tilt " << tilt;
+        world.scene().clear("", 0);
+    }
+}
+
+TEST_F(NinjaMovementTest, RunningHeadFirstIntoTheFootOfAHangingWallThrowsNobody) {
+    // The ninja runs off a ledge into the lower end of a wall hanging from above,
+    // meeting it with its head, its shoulder or its side as the ledge gets higher.
+    for (float ledge = 4.6f; ledge < 6.95f; ledge += 0.1f) {
+        stage({{-50, 0, 100, 2}, {-10, 2, 1, ledge}, {4, 4, 5, 12}}, {0, ledge});
+        ninja->Button_Right_press();
+        float fastest = 0.0f, steepest = 0.0f;
+        for (int i = 0; i < 250; ++i) {
+            world.step();
+            fastest = std::max(fastest, body->velocity().y);
+            steepest = std::max(steepest, std::abs(std::remainder(ninja->transform().rotation(), 360.0f)));
+        }
+        EXPECT_LT(fastest, riseLimit(*ninja)) << "ledge " << ledge;
+        EXPECT_LT(steepest, 100.0f) << "ledge " << ledge << ": knocked about, never onto its back";
+        EXPECT_TRUE(ninja->IsGrounded && position().y < 2.5f) << "ledge " << ledge << ": running on the ground";
+        world.scene().clear("", 0);
+    }
+}
+
 }  // namespace
 
 // On the sandbox level itself: the platform ride, the camera and the pad.
 namespace {
+
+// The sandbox from its start with the player's input written down.
+class DojoRunTest : public ::testing::Test {
+protected:
+    std::unique_ptr<testing_support::TestWorld> fresh;
+    NinjaMovementScript* ninja = nullptr;
+    Rigidbody2D* body = nullptr;
+
+    testing_support::TestWorld& world() { return *fresh; }
+    // A new engine each time, so that the script's times count from its start.
+    void start(const std::string& script) {
+        fresh.reset();
+        fresh = std::make_unique<testing_support::TestWorld>();
+        auto& world = *fresh;
+        game::registerGameScenes(world.engine());
+        ASSERT_TRUE(world.engine().scenes().loadNow("Dojo")) << world.engine().scenes().lastError();
+        world.engine().service<Input>().play(ScriptedInput::parse(script, "test script"));
+        ninja = world.scene().findComponent<NinjaMovementScript>();
+        body = ninja->object().getComponent<Rigidbody2D>();
+    }
+    float now() { return world().engine().time().now(); }
+    void runUntil(float t) {
+        for (int i = 0; i < 5000 && now() < t - 0.001f; ++i) world().step();
+        ASSERT_GE(now(), t - 0.001f);
+    }
+};
+
+TEST_F(DojoRunTest, UnderTheHangingWallOfTheShaftNothingThrowsTheNinja) {
+    // Over the steep slope and the step, jumping into the shaft's hanging wall.
+    const std::string approach =
+        "1.50 right press\n3.60 jump press\n3.65 jump release\n4.05 jump press\n4.10 jump release\n"
+        "7.30 jump press\n7.35 jump release\n7.60 jump press\n7.65 jump release\n8.30 right release\n";
+    for (const std::string& script : {approach + "9.50 right press\n", approach}) {
+        start(script);
+        float fastest = 0.0f, fastestAt = 0.0f;
+        for (int i = 0; i < 700 && now() < 12.0f; ++i) {
+            world().step();
+            if (body->velocity().y > fastest) fastest = body->velocity().y, fastestAt = now();
+        }
+        ASSERT_GE(now(), 12.0f);
+        EXPECT_LT(fastest, 1.3f * ninja->JumpForce) << "thrown upward at " << fastestAt << " s";
+        EXPECT_FALSE(ninja->isDieing) << "landed in a pit";
+        EXPECT_EQ(world().scene().findComponent<game::MainEventsLog>()->Life, 3);
+    }
+}
+
+TEST_F(DojoRunTest, LandingOnTheMovingPlatformTheNinjaRidesStill) {
+    // From the ground before the platform's gap: a running jump onto the platform
+    // as it comes back, the ninja's feet clipping its near edge, then hands off.
+    for (const char* letGo : {"5.05", "5.15", "5.25"}) {
+        start(std::string("4.60 right press\n4.75 jump press\n4.80 jump release\n") + letGo + " right release\n");
+        auto* platform = world().scene().findComponent<game::MovingPlatform>();
+        ASSERT_NE(platform, nullptr);
+        runUntil(4.0f);
+        ninja->transform().setParent(nullptr);
+        ninja->transform().setPosition({83.5f, 2.1f, 0.0f});
+        const auto onPlatform = [&] { return ninja->IsGrounded && ninja->NinjaPlatformRoot->RootedTo.get() == &platform->object(); };
+        for (int i = 0; i < 100 && !onPlatform(); ++i) world().step();
+        ASSERT_TRUE(onPlatform()) << letGo << ": the jump reaches the platform";
+
+        const float top = platform->transform().position().y;
+        float highest = 0.0f;
+        for (int i = 0; i < 50; ++i) {  // getting its feet under it
+            world().step();
+            highest = std::max(highest, ninja->transform().position().y - top);
+        }
+        EXPECT_LT(highest, 0.3f) << letGo << ": no hop on landing";
+        const float offset = ninja->transform().position().x - platform->transform().position().x;
+        for (int i = 0; i < 100; ++i) {
+            world().step();
+            EXPECT_TRUE(onPlatform()) << letGo << " at " << now();
+            EXPECT_NEAR(ninja->transform().position().y, top, 0.05f) << letGo << " at " << now();
+            EXPECT_NEAR(ninja->transform().position().x - platform->transform().position().x, offset, 0.05f) << letGo << " at " << now();
+            if (HasFailure()) break;
+        }
+    }
+}
+
 
 class DojoTest : public ::testing::Test {
 protected:

@@ -16,7 +16,6 @@
 #include "game/meta/ChatStory.h"
 #include "game/meta/CotTruyen.h"
 #include "game/meta/CotTruyenEnd.h"
-#include "game/meta/EntryAutoPlay.h"
 #include "game/meta/FirstScene.h"
 #include "game/meta/MenuStandIn.h"
 #include "game/meta/ScriptSkipAnim.h"
@@ -51,6 +50,7 @@
 #include "game/player/Touch_BTN_Jump.h"
 #include "game/player/XacChetChay.h"
 #include "game/player/VongBaoVe.h"
+#include "game/services/ServiceClasses.h"
 
 namespace game {
 
@@ -106,7 +106,6 @@ void registerGameClasses(engine::ClassRegistry& registry) {
 
     // Entry scene, story scenes, menus and the developer switches.
     registry.add<FirstScene>("FirstScene");
-    registry.add<EntryAutoPlay>("EntryAutoPlay");
     registry.add<CotTruyen>("CotTruyen");
     registry.add<ScriptSkipAnim>("ScriptSkipAnim");
     registry.add<ChatStory>("ChatStory");
@@ -116,6 +115,7 @@ void registerGameClasses(engine::ClassRegistry& registry) {
     registry.add<UnlockAll>("UnlockAll");
 
     registerEnemyClasses(registry);
+    registerServiceClasses(registry);
 }
 
 }  // namespace game

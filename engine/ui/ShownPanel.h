@@ -12,6 +12,7 @@ class Scene;
 class ShownPanel : public Behaviour {
 public:
     std::string name;
+    int layer = 0;  // of two panels on screen, the higher layer is the one reported (it is drawn on top)
 
     static void describe(ClassBuilder<ShownPanel>& b);
     void onEnable() override { shownAgain(); }
@@ -23,7 +24,7 @@ private:
     unsigned long long order_ = 0;
 };
 
-// The name of the panel shown last among those on screen; empty when none is.
+// The name of the panel on top among those on screen (highest layer, then shown last); empty when none is.
 std::string shownPanelName(const Scene& scene);
 
 }  // namespace engine

@@ -58,7 +58,8 @@ void HouseAds::init(std::function<void()> done) {
 }
 
 void HouseAds::loadPlacements(Network& network, const nlohmann::json& document) {
-    for (const auto& [name, p] : document.value("placements", nlohmann::json::object()).items()) {
+    const nlohmann::json placements = document.value("placements", nlohmann::json::object());
+    for (const auto& [name, p] : placements.items()) {
         if (!p.is_object()) continue;
         Placement placement;
         placement.kind = p.value("kind", "");

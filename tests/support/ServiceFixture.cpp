@@ -1,13 +1,23 @@
 #include "support/ServiceFixture.h"
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace testing_support {
 
 std::string refusingUrl() {
-    httplib::Server probe;
-    const int port = probe.bind_to_any_port("127.0.0.1");
-    return "http://127.0.0.1:" + std::to_string(port);
-}  // the socket closes here: connecting is refused
+    // Bound to a free port and closed without listening: connecting there is refused.
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(s);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
 
 bool stepUntil(TestWorld& world, const std::function<bool()>& done, double wallSeconds, double* longestFrame) {
     using clock = std::chrono::steady_clock;

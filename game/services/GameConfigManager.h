@@ -41,6 +41,8 @@ public:
     // The number before the first "." of a dotted version; nothing when it is not a number.
     static std::optional<long> majorVersion(const std::string& version);
     bool answered() const { return answered_; }
+    // The gate has let the player in (FirstScene.Play was called).
+    bool letIn() const { return letIn_; }
 
 private:
     void ReadRecommendGame(const std::string& recommendGame);

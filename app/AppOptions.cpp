@@ -18,6 +18,11 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--size", size, "WxH of the window or offscreen frame (default 1280x720)");
     cli.add_flag("--check-levels", o.checkLevels, "Validate every level map and exit");
     cli.add_option("--write-tiled-project", o.tiledProject, "Write the level editor's project file and exit");
+    cli.add_option("--services", o.servicesUrl, "Address of the online services (http:// or https://)")
+        ->check([](const std::string& url) {
+            return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ? std::string()
+                                                                                  : "expects an http:// or https:// address";
+        });
     cli.add_flag("--verbose", o.verbose, "Log to the console in headless runs too");
     try {
         cli.parse(argc, argv);

@@ -23,6 +23,7 @@ struct AppOptions {
     bool checkLevels = false;
     std::string tiledProject;  // write the level editor's project file here and exit
     bool verbose = false;
+    std::string servicesUrl;  // the online services' address instead of the configured one
 };
 
 // Parses the command line; on a bad option returns nothing and fills `error`

@@ -13,8 +13,13 @@
 #include "game/GameClasses.h"
 #include "game/GameScenes.h"
 #include "game/level/TiledProject.h"
+#include "game/services/ServiceSettings.h"
+#include "engine/ui/ShownPanel.h"
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include "engine/net/HttpClient.h"
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -100,6 +105,9 @@ bool GameApp::boot() {
 
     try {
         checkSettings(engine);
+        auto& services = engine.service<game::ServiceSettings>();
+        if (!options_.servicesUrl.empty()) services.serviceUrl = options_.servicesUrl;
+        services.keepLog = options_.verbose;
         game::registerGameScenes(engine);
         if (!options_.inputScript.empty()) {
             engine::ScriptedInput script = engine::ScriptedInput::load(options_.inputScript);
@@ -147,7 +155,23 @@ bool GameApp::finished() const {
 
 int GameApp::runHeadless() {
     auto& engine = *engine_;
+    auto& http = engine.service<engine::HttpClient>();
+    // Frames run as fast as they can, except while the network is busy: then at
+    // most as fast as real time, so answers and time-outs come when they would in play.
+    using clock = std::chrono::steady_clock;
+    auto pacedSince = clock::now();
+    double pacedGameTime = 0.0;
+    bool pacing = false;
     while (!finished()) {
+        if (http.pending() > 0) {
+            if (!pacing) pacedSince = clock::now(), pacedGameTime = 0.0;
+            pacing = true;
+            const auto due = pacedSince + std::chrono::duration<double>(pacedGameTime);
+            if (due > clock::now()) std::this_thread::sleep_until(due);
+            pacedGameTime += engine::Time::kFixedStep;
+        } else {
+            pacing = false;
+        }
         engine.frame(engine::Time::kFixedStep);
         takeDueScreenshots();
     }
@@ -176,6 +200,8 @@ void GameApp::printFigures() const {
     figures["steps"] = engine_->time().stepCount();
     figures["time"] = engine_->time().now();
     game::addRunFigures(*engine_, figures);
+    // What the player is looking at: the last shown of the dialogs, boards and panels on screen.
+    figures["panel"] = engine::shownPanelName(engine_->scene());
     std::cout << figures.dump() << std::endl;
 }
 

@@ -12,6 +12,10 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(spdlog REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(Threads REQUIRED)
+# cpp-httplib ships no CMake config; its pkg-config flags change its class layout, so every user takes them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # tweeny ships no CMake config.
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)

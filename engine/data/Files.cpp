@@ -65,6 +65,40 @@ bool exists(const std::string& path) {
     return true;
 }
 
+bool writeFileAtomic(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".part";
+    SDL_RWops* rw = SDL_RWFromFile(temporary.c_str(), "wb");
+    if (!rw) return false;
+    const bool written = bytes.empty() || SDL_RWwrite(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+    const bool closed = SDL_RWclose(rw) == 0;
+    std::error_code error;
+    if (written && closed) std::filesystem::rename(temporary, path, error);
+    if (!written || !closed || error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+bool removeFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::remove(path, error) && !error;
+}
+
+bool makeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
+
+std::string parentFolder(const std::string& path) {
+    std::string p = path;
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    const size_t slash = p.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : p.substr(0, slash);
+}
+
 std::string playerDataDir() {
     char* pref = SDL_GetPrefPath("Inkblade", "Inkblade");
     if (!pref) return ".";

@@ -15,6 +15,14 @@ std::optional<std::string> readAsset(const std::string& relative);
 // The whole content of a file by full path, or nothing.
 std::optional<std::string> readFile(const std::string& path);
 bool exists(const std::string& path);
+// Writes the whole file through a temporary beside it and a rename, so a reader
+// never sees half of it; false (and the old file kept) when anything fails.
+bool writeFileAtomic(const std::string& path, const std::string& bytes);
+bool removeFile(const std::string& path);
+// Creates the folder and its parents when missing; false when it cannot be made.
+bool makeFolder(const std::string& path);
+// The folder holding a path ("/a/b/c/" and "/a/b/c" both give "/a/b").
+std::string parentFolder(const std::string& path);
 // The folder for the player's saves (created if missing).
 std::string playerDataDir();
 // Where the build put files that are installed rather than committed (fonts).

@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/ShownPanel.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void registerUiClasses(ClassRegistry& registry) {
     registry.add<UiText>("UiText");
     registry.add<UiButton>("UiButton");
     registry.add<UiSlider>("UiSlider");
+    registry.add<ShownPanel>("ShownPanel");
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #include "game/meta/ChatStory.h"
 #include "game/meta/CotTruyen.h"
 #include "game/meta/CotTruyenEnd.h"
-#include "game/meta/EntryAutoPlay.h"
 #include "game/meta/FirstScene.h"
 #include "game/meta/MenuStandIn.h"
 #include "game/meta/ScriptSkipAnim.h"
@@ -14,7 +13,6 @@ namespace game {
 // The entry scene, the story scenes, the menus and the developer switches.
 void registerMetaClasses(engine::ClassRegistry& registry) {
     registry.add<FirstScene>("FirstScene");
-    registry.add<EntryAutoPlay>("EntryAutoPlay");
     registry.add<CotTruyen>("CotTruyen");
     registry.add<ScriptSkipAnim>("ScriptSkipAnim");
     registry.add<ChatStory>("ChatStory");

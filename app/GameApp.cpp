@@ -11,6 +11,7 @@
 #include "game/GameClasses.h"
 #include "game/GameScenes.h"
 #include "game/level/TiledProject.h"
+#include "game/meta/MenuBack.h"
 #include <SDL.h>
 #include <algorithm>
 #include <fstream>
@@ -146,6 +147,8 @@ void GameApp::printFigures() const {
     figures["scene"] = engine_->scenes().activeName();
     figures["steps"] = engine_->time().stepCount();
     figures["time"] = engine_->time().now();
+    // Where a scripted run left the player in the menus.
+    figures["panel"] = game::MenuBack::panelOnTop(engine_->scene());
     game::addRunFigures(*engine_, figures);
     std::cout << figures.dump() << std::endl;
 }

@@ -19,7 +19,11 @@ constexpr const char* kDefaultTable = R"({
     "dash":      { "keys": ["k"],                  "buttons": ["east"] },
     "transform": { "keys": ["l"],                  "buttons": ["north"] },
     "check":     { "keys": ["s", "down"],          "buttons": ["rightshoulder"] },
-    "pause":     { "keys": ["escape", "p"],        "buttons": ["start"] }
+    "pause":     { "keys": ["escape", "p"],        "buttons": ["start"] },
+    "menuConfirm": { "keys": ["return", "keypad enter", "space"], "buttons": ["south"] },
+    "menuBack":    { "keys": ["escape", "backspace", "ac back"],  "buttons": ["east", "back"] },
+    "menuPrev":    { "keys": ["up", "pageup", "w"],      "buttons": ["dpup", "leftshoulder"],    "axes": ["lefty-"] },
+    "menuNext":    { "keys": ["down", "pagedown", "s"],  "buttons": ["dpdown", "rightshoulder"], "axes": ["lefty+"] }
   }
 })";
 

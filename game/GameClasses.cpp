@@ -18,7 +18,7 @@
 #include "game/meta/CotTruyenEnd.h"
 #include "game/meta/EntryAutoPlay.h"
 #include "game/meta/FirstScene.h"
-#include "game/meta/MenuStandIn.h"
+#include "game/meta/MenuClasses.h"
 #include "game/meta/ScriptSkipAnim.h"
 #include "game/meta/UnlockAll.h"
 #include "game/meta/waigua.h"
@@ -111,10 +111,10 @@ void registerGameClasses(engine::ClassRegistry& registry) {
     registry.add<ScriptSkipAnim>("ScriptSkipAnim");
     registry.add<ChatStory>("ChatStory");
     registry.add<CotTruyenEnd>("CotTruyenEnd");
-    registry.add<MenuStandIn>("MenuStandIn");
     registry.add<waigua>("waigua");
     registry.add<UnlockAll>("UnlockAll");
 
+    registerMenuClasses(registry);
     registerEnemyClasses(registry);
 }
 

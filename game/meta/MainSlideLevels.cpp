@@ -3,6 +3,7 @@
 #include "engine/store/Store.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/meta/LevelButton.h"
 #include "game/meta/LevelNames.h"
 #include <algorithm>
 
@@ -40,7 +41,8 @@ void MainSlideLevels::checkRequirement() {
     const engine::Store& store = engine().store();
     const int sum = store.hasKey(LevelNames::name(requiredKey, 1)) ? worldScrolls(store, requiredKey) : 0;
     if (sum < requiredValue) {
-        if (firstLevel) firstLevel->sendMessage("CheckFirstLevel");
+        // Called directly: while the panel comes on, its buttons are not yet active to receive messages.
+        if (auto* button = firstLevel ? firstLevel->getComponent<LevelButton>() : nullptr) button->CheckFirstLevel();
         if (requiredText) requiredText->setActive(true);
     } else if (requiredText) {
         requiredText->setActive(false);

@@ -7,8 +7,6 @@
 #include "game/meta/LevelStrip.h"
 #include "game/meta/MainSlideLevels.h"
 #include "game/meta/MenuBack.h"
-#include <cmath>
-#include <limits>
 
 namespace game {
 
@@ -36,17 +34,14 @@ LevelButton* MenuFocus::focused() const {
     return o && o->activeInHierarchy() ? o->getComponent<LevelButton>() : nullptr;
 }
 
-void MenuFocus::focusNearestToCentre() {
-    LevelButton* best = nullptr;
-    float bestDistance = std::numeric_limits<float>::max();
-    for (LevelButton* b : buttons()) {
-        const auto* rect = b->object().getComponent<engine::UiRect>();
-        const auto* strip = b->object().parent() ? b->object().parent()->getComponent<engine::UiRect>() : nullptr;
-        if (!rect || !strip) continue;
-        const float distance = std::abs(strip->position().x + rect->position().x);
-        if (distance < bestDistance) bestDistance = distance, best = b;
-    }
-    focus_.reset(best ? &best->object() : nullptr);
+void MenuFocus::focusFurthestOpen() {
+    const std::vector<LevelButton*> list = buttons();
+    LevelButton* pick = list.empty() ? nullptr : list.front();
+    for (LevelButton* b : list)
+        if (b->canPlay) pick = b;
+    focus_.reset(pick ? &pick->object() : nullptr);
+    if (pick)
+        if (auto* strip = pick->object().getComponentInParent<LevelStrip>()) strip->reveal(pick->object());
 }
 
 void MenuFocus::moveFocus(int step) {
@@ -93,7 +88,7 @@ void MenuFocus::update() {
         const bool left = input.controlDown("left"), right = input.controlDown("right");
         const bool confirm = input.controlDown("menuConfirm");
         if ((left || right || confirm) && !focused()) {
-            focusNearestToCentre();
+            focusFurthestOpen();
         } else if (left || right) {
             moveFocus(right ? +1 : -1);
         }

@@ -27,7 +27,7 @@ public:
 private:
     int shownWorld() const;
     std::vector<LevelButton*> buttons() const;
-    void focusNearestToCentre();
+    void focusFurthestOpen();
     void moveFocus(int step);
     void placeRing(bool visible);
 

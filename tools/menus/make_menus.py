@@ -180,7 +180,7 @@ def world_panel(index):
         obj("Total", [rect((0, 262), (280, 72)), image("ui/panel", slice_=30)],
             [obj("Icon", [rect((-84, 0), (60, 60)), image("pickups/scroll", keep_aspect=True)]),
              label("Text", "0/45", 40, (44, 0), (170, 60), align="MiddleLeft")]),
-        obj("Band", [rect((0, 20), (WINDOW + 60, 290)), image("ui/panel", "#ffffffd0", slice_=30)]),
+        obj("Band", [rect((0, 20), (WINDOW + 60, 270)), image("ui/panel", "#ffffffd0", slice_=30)]),
         obj("Window", [rect((0, 20), (WINDOW, 270)), {"class": "LevelStrip", "content": f"{base}/Window/Content"}],
             [obj("Content", [rect((targets[0], 0), (width, 270), pivot=(0, 0.5))],
                  [level_button(prefix, n) for n in range(1, count + 1)])]),
@@ -189,10 +189,10 @@ def world_panel(index):
         _, _, need_title, _, _, _ = WORLDS[index - 1]
         slide.update({"required": True, "requiredKey": required, "requiredValue": REQUIRED_SCROLLS,
                       "requiredText": f"{base}/Notice"})
-        children.append(obj("Notice", [rect((0, 196), (1180, 64)), image("ui/panel", slice_=30)],
+        children.append(obj("Notice", [rect((0, 192), (1180, 56)), image("ui/panel", slice_=30)],
                             [label("Text", f"Find {REQUIRED_SCROLLS} scrolls in {required_name} to open the "
                                    f"{title.lower()}", 34,
-                                   box=(1140, 56), color=GOLD, bold=False)],
+                                   box=(1140, 50), color=GOLD, bold=False)],
                             active=False))
     # The way to the neighbouring worlds, at the screen's sides within thumb reach.
     if index > 0:

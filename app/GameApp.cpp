@@ -15,6 +15,7 @@
 #include "game/level/TiledProject.h"
 #include "game/services/ServiceSettings.h"
 #include "engine/ui/ShownPanel.h"
+#include "game/meta/MenuBack.h"
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -200,8 +201,10 @@ void GameApp::printFigures() const {
     figures["steps"] = engine_->time().stepCount();
     figures["time"] = engine_->time().now();
     game::addRunFigures(*engine_, figures);
-    // What the player is looking at: the last shown of the dialogs, boards and panels on screen.
-    figures["panel"] = engine::shownPanelName(engine_->scene());
+    // What the player is looking at: a dialog or board on screen, else the menu's panel on top.
+    std::string panel = engine::shownPanelName(engine_->scene());
+    if (panel.empty()) panel = game::MenuBack::panelOnTop(engine_->scene());
+    figures["panel"] = panel;
     std::cout << figures.dump() << std::endl;
 }
 

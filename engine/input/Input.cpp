@@ -75,6 +75,13 @@ void Input::handleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
         mouseButtonEvent(event.button, event.type == SDL_MOUSEBUTTONDOWN);
         break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        wheelPending_ += glm::vec2(float(event.wheel.x), float(event.wheel.y)) * flip;
+        pendingDevice_ = InputDevice::Mouse;
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -147,6 +154,11 @@ void Input::fingerEvent(const SDL_TouchFingerEvent& e) {
     else if (e.type == SDL_FINGERMOTION) touches_.move(owner, position);
     else touches_.up(owner, position);
     pendingDevice_ = InputDevice::Touch;
+}
+
+void Input::injectWheel(float x, float y) {
+    wheelPending_ += glm::vec2(x, y);
+    pendingDevice_ = InputDevice::Mouse;
 }
 
 void Input::cancelTouches() {
@@ -255,6 +267,8 @@ void Input::beginFrame() {
         for (auto& b : c.buttons) b.advance();
     touches_.advance();
     mousePosition_ = mouseRaw_;
+    wheel_ = wheelPending_;
+    wheelPending_ = glm::vec2(0.0f);
     updateControls();
     lastDevice_ = pendingDevice_;
 }

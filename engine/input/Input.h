@@ -59,6 +59,8 @@ public:
     bool mouseButtonDown(MouseButton button) const;
     bool mouseButtonUp(MouseButton button) const;
     glm::vec2 mousePosition() const { return mousePosition_; }
+    // This frame's mouse wheel travel in notches: x to the right, y away from the player.
+    glm::vec2 mouseWheel() const { return wheel_; }
 
     // This frame's touches, ordered by index (touch(i) is the i-th of them, not
     // index i; i out of range throws std::out_of_range). While no finger is down,
@@ -91,6 +93,7 @@ public:
     void injectControl(const std::string& name, bool down);
     void injectKey(const std::string& name, bool down);
     void injectTouch(int index, float x, float y, TouchPhase phase);
+    void injectWheel(float x, float y);
 
     // SDL's key for a name in any case (SDLK_UNKNOWN if none), and the lower-cased name of a key.
     static SDL_Keycode keyFromName(const std::string& name);
@@ -132,6 +135,8 @@ private:
     std::array<ButtonState, SDL_BUTTON_X2 + 1> mouseButtons_{};
     glm::vec2 mouseRaw_{0.0f};
     glm::vec2 mousePosition_{0.0f};
+    glm::vec2 wheelPending_{0.0f};
+    glm::vec2 wheel_{0.0f};
     TouchTracker touches_;
     std::map<SDL_JoystickID, Controller> controllers_;
     glm::vec2 screenSize_{1280.0f, 720.0f};

@@ -96,6 +96,10 @@ Sprite SpriteCache::get(const std::string& name) {
     return sprite;
 }
 
+int SpriteCache::releaseUnused() {
+    return int(std::erase_if(sprites_, [](const auto& entry) { return entry.second.shared().use_count() == 1; }));
+}
+
 Sprite SpriteCache::placeholder(const std::string& name) {
     auto asset = std::make_shared<SpriteAsset>();
     asset->name = name;

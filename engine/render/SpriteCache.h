@@ -21,6 +21,9 @@ public:
 
     explicit SpriteCache(Engine& engine);
     Sprite get(const std::string& name);
+    // Forgets the sprites nothing holds any more (their textures go with the
+    // renderer's next sweep); returns how many. A later get loads them again.
+    int releaseUnused();
 
     // The magenta and black checker that stands in for a missing sprite.
     Sprite placeholder(const std::string& name);

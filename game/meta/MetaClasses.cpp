@@ -3,9 +3,27 @@
 #include "game/meta/CotTruyen.h"
 #include "game/meta/CotTruyenEnd.h"
 #include "game/meta/FirstScene.h"
-#include "game/meta/MenuStandIn.h"
+#include "game/meta/LevelButton.h"
+#include "game/meta/LevelChoiseCanvas.h"
+#include "game/meta/LevelSelectButton.h"
+#include "game/meta/LevelStrip.h"
+#include "game/meta/MainBtn.h"
+#include "game/meta/MainSlideLevels.h"
+#include "game/meta/MenuBack.h"
+#include "game/meta/MenuFocus.h"
+#include "game/meta/MenuSceneLink.h"
+#include "game/meta/PlayAudioSource.h"
+#include "game/meta/PlayButton.h"
+#include "game/meta/Quit.h"
+#include "game/meta/RateLater.h"
+#include "game/meta/RateNo.h"
+#include "game/meta/RateOk.h"
+#include "game/meta/SZUIRenderQueue.h"
 #include "game/meta/ScriptSkipAnim.h"
+#include "game/meta/ScrollNumb.h"
+#include "game/meta/UiTouchControl.h"
 #include "game/meta/UnlockAll.h"
+#include "game/meta/mainlv.h"
 #include "game/meta/waigua.h"
 
 namespace game {
@@ -17,9 +35,33 @@ void registerMetaClasses(engine::ClassRegistry& registry) {
     registry.add<ScriptSkipAnim>("ScriptSkipAnim");
     registry.add<ChatStory>("ChatStory");
     registry.add<CotTruyenEnd>("CotTruyenEnd");
-    registry.add<MenuStandIn>("MenuStandIn");
     registry.add<waigua>("waigua");
     registry.add<UnlockAll>("UnlockAll");
+
+    // The main menu and its helpers.
+    registry.add<mainlv>("mainlv");
+    registry.add<MainBtn>("MainBtn");
+    registry.add<MenuBack>("MenuBack");
+    registry.add<MenuSceneLink>("MenuSceneLink");
+    registry.add<SZUIRenderQueue>("SZUIRenderQueue");
+    registry.add<PlayAudioSource>("PlayAudioSource");
+    registry.add<UiTouchControl>("UiTouchControl");
+
+    // The quit board.
+    registry.add<Quit>("Quit");
+    registry.add<RateOk>("RateOk");
+    registry.add<RateNo>("RateNo");
+    registry.add<RateLater>("RateLater");
+
+    // Level selection.
+    registry.add<LevelChoiseCanvas>("LevelChoiseCanvas");
+    registry.add<MainSlideLevels>("MainSlideLevels");
+    registry.add<LevelStrip>("LevelStrip");
+    registry.add<MenuFocus>("MenuFocus");
+    registry.add<LevelButton>("LevelButton");
+    registry.add<PlayButton>("PlayButton");
+    registry.add<ScrollNumb>("ScrollNumb");
+    registry.add<LevelSelectButton>("LevelSelectButton");
 }
 
 }  // namespace game

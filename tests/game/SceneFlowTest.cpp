@@ -7,6 +7,7 @@
 #include "game/GameScenes.h"
 #include "game/meta/CotTruyen.h"
 #include "game/meta/CotTruyenEnd.h"
+#include "game/meta/LevelButton.h"
 #include "game/meta/LevelNames.h"
 #include "game/meta/ScriptSkipAnim.h"
 #include "game/play/MainEventsLog.h"
@@ -89,8 +90,10 @@ TEST_F(SceneFlowTest, AFreshInstallCreatesTheDefaultsAndOnlyTheFirstLevelIsOpen)
         }
         EXPECT_EQ(game.store().getInt(LevelNames::scrollKey(level)), 0) << level;
     }
-    EXPECT_NE(game.find("Canvas/Panel/Levels/Truc1"), nullptr) << "the open level has its button";
-    EXPECT_EQ(game.find("Canvas/Panel/Levels/Truc2"), nullptr) << "a locked level has none";
+    auto* truc1 = game.find("CanvasMain/LevelChoise/Truc/Window/Content/Truc1")->getComponent<game::LevelButton>();
+    auto* truc2 = game.find("CanvasMain/LevelChoise/Truc/Window/Content/Truc2")->getComponent<game::LevelButton>();
+    EXPECT_TRUE(truc1->canPlay) << "the open level can be played";
+    EXPECT_FALSE(truc2->canPlay) << "a locked level cannot";
 }
 
 TEST_F(SceneFlowTest, TheSavedSoundSettingsApplyAtTheEntry) {
@@ -287,16 +290,20 @@ TEST_F(SceneFlowTest, TheMenuButtonsLoadTheirScenes) {
     Launch game(saves);
     game.store().setInt("Truc1", 1);
     game.store().setInt("Rung4", 1);
+    game.store().setInt("Rung1", 1);
+    for (int i = 1; i <= 15; ++i) game.store().setInt("Truc" + std::to_string(i) + "Scroll", 2);
     game.open("Select");
     game.run(0.1f);
-    Object* rung4 = game.find("Canvas/Panel/Levels/Rung4");
-    ASSERT_NE(rung4, nullptr);
-    fireBindings(rung4->getComponent<UiButton>()->onClick(), {}, "Rung4");
+    Object* rung4 = game.find("CanvasMain/LevelChoise/Rung/Window/Content/Rung4");
+    ASSERT_TRUE(rung4 && rung4->activeInHierarchy()) << "the forest is the furthest world reached";
+    auto* button = rung4->getComponent<UiButton>();
+    fireBindings(button->onClick(), {}, "Rung4");
+    fireBindings(button->onClick(), {}, "Rung4");
     game.world().step();
     EXPECT_EQ(game.scene(), "Rung4");
 
     game.open("LevelSelect");
-    fireBindings(game.find("Canvas/Panel/Back")->getComponent<UiButton>()->onClick(), {}, "back");
+    fireBindings(game.find("Canvas/LevelList/Back")->getComponent<UiButton>()->onClick(), {}, "back");
     game.world().step();
     EXPECT_EQ(game.scene(), "Select");
 }

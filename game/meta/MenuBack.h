@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class Quit;
+
+// The menu's panels and boards in stacking order, for the keyboard and a
+// controller: the back key (Esc, the phone's back button, the pad's B) works
+// the back button of the panel on top and the confirm key its default button,
+// as a tap would. A panel is on top when it is the first of `panels` that is
+// shown; the quit board counts as shown while it stands where Quit shows it.
+class MenuBack : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::Object>> panels;          // topmost first
+    std::vector<engine::Ref<engine::Object>> backButtons;     // per panel: what the back key taps (none: nothing)
+    std::vector<engine::Ref<engine::Object>> confirmButtons;  // per panel: what the confirm key taps (none: nothing)
+    Quit* quit = nullptr;
+
+    static void describe(engine::ClassBuilder<MenuBack>& b);
+    void update() override;
+
+    // The panel on top, or null when none is shown.
+    engine::Object* top() const;
+    // The name of the menu panel or board on top in this scene; empty without a menu.
+    static std::string panelOnTop(engine::Scene& scene);
+
+private:
+    bool shown(const engine::Object& panel) const;
+    static void tap(engine::Object& button);
+    engine::Object* entry(const std::vector<engine::Ref<engine::Object>>& list, const engine::Object* panel) const;
+};
+
+}  // namespace game

@@ -6,6 +6,7 @@
 #include "game/level/CheckPointBoss.h"
 #include "game/level/Checkpoint.h"
 #include "game/level/Finish.h"
+#include "game/level/GateClasses.h"
 #include "game/level/HPFly.h"
 #include "game/level/KillZone.h"
 #include "game/level/MovingPlatform.h"
@@ -68,6 +69,7 @@ void registerGameClasses(engine::ClassRegistry& registry) {
     registry.add<MovingPlatform>("MovingPlatform");
     registry.add<TerrainArt>("TerrainArt");
     registerTrapClasses(registry);
+    registerGateClasses(registry);
 
     // Level play.
     registry.add<MainEventsLog>("MainEventsLog");

@@ -20,8 +20,17 @@ namespace {
 struct Scope {
     std::string file;
     std::vector<std::pair<std::string, Object*>> roots;
+    // The file that placed this template: a path none of the template's own
+    // objects answers is looked up there (a trigger naming a button of the HUD
+    // it is placed beside).
+    std::shared_ptr<const Scope> outer;
 
     Object* resolve(const std::string& path) const {
+        if (Object* own = resolveOwn(path)) return own;
+        return outer ? outer->resolve(path) : nullptr;
+    }
+
+    Object* resolveOwn(const std::string& path) const {
         if (path == "." && roots.size() == 1) return roots[0].second;
         const size_t slash = path.find('/');
         const std::string first = path.substr(0, slash);
@@ -130,6 +139,7 @@ private:
 
         // The template's own references resolve among its own objects.
         currentScope_ = newScope(t.file);
+        currentScope_->outer = outerScope;
         context_ = {t.file, "", "", ""};
         Object* root = buildTree(*t.root, parent, t.file, true);
         currentScope_ = outerScope;

@@ -79,7 +79,8 @@ public:
     // Replaces the table (rebinding, tests); held controls carry over by name.
     void setBindings(InputBindings bindings);
 
-    // Plays a script from now on (its times are engine game time). Throws
+    // Plays a script from now on (its times are engine game time, counting the
+    // real time spent with the time scale at 0 as well). Throws
     // DataError naming the script's line if it names a control the table lacks.
     void play(ScriptedInput script);
     // True once every scripted event has been applied (and when none is attached).
@@ -139,6 +140,7 @@ private:
     InputDevice pendingDevice_ = InputDevice::Touch;
     ScriptedInput script_;
     size_t scriptNext_ = 0;
+    double scriptStoppedTime_ = 0.0;  // real seconds the game stood still while the script ran
     mutable std::set<std::string> warned_;
 };
 

@@ -65,7 +65,7 @@ public:
     }
 
     void deferReference(const std::string& path, std::function<void(Object&)> bind) override {
-        deferred_.push_back({currentScope_, path, std::move(bind), context_});
+        deferred_.push_back({currentScope_, path, std::move(bind), context_, currentComponent_, currentField_});
     }
 
     Template loadTemplate(const std::string& name) override {
@@ -108,6 +108,10 @@ private:
         std::string path;
         std::function<void(Object&)> bind;
         Context context;
+        // The field the reference is for: a later read of the same field (an
+        // instance's override) replaces its value, so its earlier references go.
+        const Component* owner = nullptr;
+        std::string field;
     };
 
     // `scopeRoot`: the object is a top-level object of its file, which reference paths start from.
@@ -228,7 +232,13 @@ private:
         } else {
             const FieldInfo* field = info.field(key);
             if (!field) fail("unknown field");
+            // Earlier references of this field point into the value being replaced.
+            std::erase_if(deferred_, [&](const Deferred& d) { return d.owner == &component && d.field == key; });
+            currentComponent_ = &component;
+            currentField_ = key;
             field->read(component, value, *this);
+            currentComponent_ = nullptr;
+            currentField_.clear();
         }
         context_.field.clear();
     }
@@ -265,6 +275,8 @@ private:
     std::shared_ptr<Scope> currentScope_;
     std::vector<Deferred> deferred_;
     Context context_;
+    const Component* currentComponent_ = nullptr;
+    std::string currentField_;
 };
 
 Loader::Loader(Engine& engine) : engine_(engine) {}

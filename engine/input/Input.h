@@ -83,6 +83,9 @@ public:
     // real time spent with the time scale at 0 as well). Throws
     // DataError naming the script's line if it names a control the table lacks.
     void play(ScriptedInput script);
+    // The script's clock: game time plus the real time the game stood still
+    // (time scale 0) since the script began.
+    double scriptTime() const;
     // True once every scripted event has been applied (and when none is attached).
     bool scriptFinished() const { return scriptNext_ >= script_.events().size(); }
 
@@ -140,7 +143,7 @@ private:
     InputDevice pendingDevice_ = InputDevice::Touch;
     ScriptedInput script_;
     size_t scriptNext_ = 0;
-    double scriptStoppedTime_ = 0.0;  // real seconds the game stood still while the script ran
+    double stoppedTime_ = 0.0;  // real seconds the game stood still since the script began
     mutable std::set<std::string> warned_;
 };
 

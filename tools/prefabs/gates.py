@@ -123,7 +123,7 @@ CARDS = {
     # name: title, text, key hint, controller hint, the HUD button it brings, its picture
     "Run": ("RUN", "Hold an arrow to run that way. Let go to stop.",
             "Keys: \u2190 \u2192 or A D", "Controller: d-pad or left stick", "Level/PlayCanvas/ArrowPad",
-            [("ui/icon_arrow_left", -70), ("ui/icon_arrow_right", 70)]),
+            [("ui/icon_arrow_left", -95), ("ui/icon_arrow_right", 95)]),
     "Jump": ("JUMP", "Tap to jump. Tap again in the air to jump once more.",
              "Key: Space or W", "Controller: A", "Level/PlayCanvas/JumpButton", [("ui/icon_jump", 0)]),
     "WallJump": ("WALL JUMP", "Jump at a wall, then jump again to spring off it. Climb from wall to wall.",
@@ -161,15 +161,15 @@ def picture(pictures):
     for art, dx in pictures:
         if art.startswith("ui/icon_"):
             children.append({"name": "Disc" if dx == 0 else f"Disc{'L' if dx < 0 else 'R'}",
-                             "components": [rect((0.5, 0.5), (dx * 1.6, 0), (200, 200)),
+                             "components": [rect((0.5, 0.5), (dx, 0), (170, 170) if dx else (200, 200)),
                                             {"class": "UiImage", "sprite": "ui/button_disc", "color": "#ffffffe6"}],
                              "children": [{"name": "Icon", "components": [
-                                 rect((0.5, 0.5), (0, 0), (120, 120)),
+                                 rect((0.5, 0.5), (0, 0), (104, 104) if dx else (120, 120)),
                                  {"class": "UiImage", "sprite": art, "preserveAspect": True}]}]})
         else:
             children.append({"name": "Picture", "components": [
                 rect((0.5, 0.5), (dx, 0), (240, 240)), {"class": "UiImage", "sprite": art, "preserveAspect": True}]})
-    return {"name": "Button", "components": [rect((0.5, 0.5), (-330, 10), (360, 300))], "children": children}
+    return {"name": "Button", "components": [rect((0.5, 0.5), (-320, 10), (360, 300))], "children": children}
 
 
 def card(key):
@@ -191,8 +191,8 @@ def card(key):
                                                    {"class": "UiImage", "sprite": "ui/ribbon"}],
                   "children": [text("Title", title, (0, 6), (600, 90), 52, "#fff6e0")]},
                  picture(pictures),
-                 text("Text", body, (180, 60), (640, 260), 46, CREAM, "MiddleLeft", True, True),
-                 text("Keys", "", (180, -110), (640, 60), 40, GOLD, "MiddleLeft", True, False,
+                 text("Text", body, (210, 60), (600, 260), 46, CREAM, "MiddleLeft", True, True),
+                 text("Keys", "", (210, -110), (600, 60), 40, GOLD, "MiddleLeft", True, False,
                       {"class": "DeviceText", "touchText": "", "keyText": keys, "padText": pad}),
                  text("CloseHint", "", (150, -200), (420, 50), 32, "#c9b48e", "MiddleRight", True, False,
                       {"class": "DeviceText", "touchText": "Tap to go on", "keyText": "Enter to go on",

@@ -193,7 +193,7 @@ def card(key):
                  picture(pictures),
                  text("Text", body, (210, 60), (600, 260), 46, CREAM, "MiddleLeft", True, True),
                  text("Keys", "", (210, -110), (600, 60), 40, GOLD, "MiddleLeft", True, False,
-                      {"class": "DeviceText", "touchText": "", "keyText": keys, "padText": pad}),
+                      {"class": "DeviceText", "touchText": "" if CARDS[key][4] else keys, "keyText": keys, "padText": pad}),
                  text("CloseHint", "", (150, -200), (420, 50), 32, "#c9b48e", "MiddleRight", True, False,
                       {"class": "DeviceText", "touchText": "Tap to go on", "keyText": "Enter to go on",
                        "padText": "Start to go on"}),

@@ -14,7 +14,7 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--seed", o.seed, "Seed of the game's randomness");
     cli.add_option("--input", o.inputScript, "Scripted input file")->check(CLI::ExistingFile);
     cli.add_option("--data-dir", o.dataDir, "Folder of the save store (default: the player's data folder)");
-    cli.add_option("--screenshot", shots, "T:FILE, a PNG of the frame at game time T (repeatable)");
+    cli.add_option("--screenshot", shots, "T:FILE, a PNG of the frame at game time T, counting time the game stood still (repeatable)");
     cli.add_option("--size", size, "WxH of the window or offscreen frame (default 1280x720)");
     cli.add_flag("--check-levels", o.checkLevels, "Validate every level map and exit");
     cli.add_option("--write-tiled-project", o.tiledProject, "Write the level editor's project file and exit");

@@ -185,7 +185,7 @@ void GameApp::takeDueScreenshots() {
     auto& renderer = engine_->service<engine::Renderer>();
     bool drawn = false;
     while (nextScreenshot_ < options_.screenshots.size() &&
-           engine_->time().now() >= options_.screenshots[nextScreenshot_].time - 1e-4f) {
+           engine_->service<engine::Input>().scriptTime() >= options_.screenshots[nextScreenshot_].time - 1e-4f) {
         if (!drawn) renderer.drawFrame(engine_->scene());
         drawn = true;
         const std::string& file = options_.screenshots[nextScreenshot_].file;

@@ -24,8 +24,17 @@ namespace {
 struct Scope {
     std::string file;
     std::vector<std::pair<std::string, Object*>> roots;
+    // The file that placed this template: a path none of the template's own
+    // objects answers is looked up there (a trigger naming a button of the HUD
+    // it is placed beside).
+    std::shared_ptr<const Scope> outer;
 
     Object* resolve(const std::string& path) const {
+        if (Object* own = resolveOwn(path)) return own;
+        return outer ? outer->resolve(path) : nullptr;
+    }
+
+    Object* resolveOwn(const std::string& path) const {
         if (path == "." && roots.size() == 1) return roots[0].second;
         const size_t slash = path.find('/');
         const std::string first = path.substr(0, slash);
@@ -62,7 +71,7 @@ public:
     }
 
     void deferReference(const std::string& path, std::function<void(Object&)> bind) override {
-        deferred_.push_back({currentScope_, path, std::move(bind), context_});
+        deferred_.push_back({currentScope_, path, std::move(bind), context_, currentComponent_, currentField_});
     }
 
     Template loadTemplate(const std::string& name) override {
@@ -87,6 +96,9 @@ public:
         for (auto& d : deferred_) {
             context_ = d.context;
             Object* target = d.scope->resolve(d.path);
+            // A template checked on its own may name an object of the file that
+            // places it; its instances resolve that.
+            if (!target && !whole_) continue;
             if (!target) fail("no object at path '" + d.path + "' in " + d.scope->file);
             d.bind(*target);
         }
@@ -126,6 +138,10 @@ private:
         std::string path;
         std::function<void(Object&)> bind;
         Context context;
+        // The field the reference is for: a later read of the same field (an
+        // instance's override) replaces its value, so its earlier references go.
+        const Component* owner = nullptr;
+        std::string field;
     };
 
     // `scopeRoot`: the object is a top-level object of its file, which reference paths start from.
@@ -157,6 +173,7 @@ private:
 
         // The template's own references resolve among its own objects.
         currentScope_ = newScope(t.file);
+        currentScope_->outer = outerScope;
         context_ = {t.file, "", "", ""};
         Object* root = buildTree(*t.root, parent, t.file, true);
         currentScope_ = outerScope;
@@ -254,9 +271,15 @@ private:
         } else {
             const FieldInfo* field = info.field(key);
             if (!field) fail("unknown field");
+            // Earlier references of this field point into the value being replaced.
+            std::erase_if(deferred_, [&](const Deferred& d) { return d.owner == &component && d.field == key; });
+            currentComponent_ = &component;
+            currentField_ = key;
             field->read(component, value, *this);
             if (value.is_null()) given_[&component].erase(key);
             else given_[&component].insert(key);
+            currentComponent_ = nullptr;
+            currentField_.clear();
         }
         context_.field.clear();
     }
@@ -296,6 +319,8 @@ private:
     bool whole_ = true;
     std::string rootFile_;
     std::unordered_map<const Component*, std::set<std::string>> given_;
+    const Component* currentComponent_ = nullptr;
+    std::string currentField_;
 };
 
 Loader::Loader(Engine& engine) : engine_(engine) {}

@@ -235,6 +235,7 @@ void Input::play(ScriptedInput script) {
             throw DataError(script.source() + ":" + std::to_string(e.line) + ": unknown control '" + e.name + "'");
     script_ = std::move(script);
     scriptNext_ = 0;
+    stoppedTime_ = 0.0;
 }
 
 void Input::apply(const ScriptedEvent& e) {
@@ -251,8 +252,14 @@ void Input::apply(const ScriptedEvent& e) {
     }
 }
 
+double Input::scriptTime() const { return engine_.time().nowPrecise() + stoppedTime_; }
+
 void Input::playDueEvents() {
-    const double now = engine_.time().nowPrecise() + kScriptTolerance;
+    // A script's clock is game time, plus the real time the game stood still
+    // (paused, or a help card up), so a script can also close what stopped it.
+    const Time& time = engine_.time();
+    if (time.timeScale() == 0.0f) stoppedTime_ += time.unscaledDelta();
+    const double now = scriptTime() + kScriptTolerance;
     const auto& events = script_.events();
     while (scriptNext_ < events.size() && events[scriptNext_].time <= now) apply(events[scriptNext_++]);
 }

@@ -81,9 +81,13 @@ public:
     // Replaces the table (rebinding, tests); held controls carry over by name.
     void setBindings(InputBindings bindings);
 
-    // Plays a script from now on (its times are engine game time). Throws
+    // Plays a script from now on (its times are engine game time, counting the
+    // real time spent with the time scale at 0 as well). Throws
     // DataError naming the script's line if it names a control the table lacks.
     void play(ScriptedInput script);
+    // The script's clock: game time plus the real time the game stood still
+    // (time scale 0) since the script began.
+    double scriptTime() const;
     // True once every scripted event has been applied (and when none is attached).
     bool scriptFinished() const { return scriptNext_ >= script_.events().size(); }
 
@@ -144,6 +148,7 @@ private:
     InputDevice pendingDevice_ = InputDevice::Touch;
     ScriptedInput script_;
     size_t scriptNext_ = 0;
+    double stoppedTime_ = 0.0;  // real seconds the game stood still since the script began
     mutable std::set<std::string> warned_;
 };
 

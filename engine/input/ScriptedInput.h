@@ -11,7 +11,7 @@ struct ScriptedEvent {
     enum class Kind { Control, Key, Touch };
     enum class Action { Press, Release, Move };
 
-    double time = 0.0;  // game seconds since the engine started
+    double time = 0.0;  // game seconds since the engine started, plus the real seconds it stood still
     Kind kind = Kind::Control;
     Action action = Action::Press;
     std::string name;                 // the control, or the key as written
@@ -27,7 +27,9 @@ struct ScriptedEvent {
 //   1.00 key space press          a key by its SDL name (any case, may hold spaces)
 //   3.10 touch 640 360 press      a finger at screen pixels: press, move or release
 // Blank lines and lines starting with # are ignored. Events are played in time
-// order; events at the same time keep the order they were written in. A bad
+// order; events at the same time keep the order they were written in. While the
+// time scale is 0 (the pause menu, a help card) the script's clock goes on in
+// real time, so a line can close what stopped the game. A bad
 // line throws DataError (a std::runtime_error) saying "<file>:<line>: problem".
 class ScriptedInput {
 public:

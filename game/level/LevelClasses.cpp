@@ -1,21 +1,40 @@
 #include "engine/core/Reflection.h"
+#include "game/level/AutoDestruc.h"
+#include "game/level/AutoDestruct.h"
+#include "game/level/AutoRotator.h"
 #include "game/level/Bonus.h"
 #include "game/level/CaiLo.h"
 #include "game/level/CheckPointBoss.h"
 #include "game/level/Checkpoint.h"
+#include "game/level/CloseKey.h"
+#include "game/level/ConPortal.h"
+#include "game/level/CongChao.h"
 #include "game/level/CotPhunDoc.h"
 #include "game/level/CotPhunDocSole.h"
 #include "game/level/CucMau.h"
 #include "game/level/DatTut.h"
+#include "game/level/DauBiNgo.h"
 #include "game/level/DeadTime.h"
+#include "game/level/Destroy.h"
+#include "game/level/DestroySelf.h"
+#include "game/level/DeviceText.h"
 #include "game/level/Finish.h"
+#include "game/level/Guid.h"
+#include "game/level/GuideTrigger.h"
 #include "game/level/HPFly.h"
 #include "game/level/HamMo.h"
+#include "game/level/HuongDan.h"
 #include "game/level/KillZone.h"
+#include "game/level/LaunchDelayDestroy.h"
 #include "game/level/MovingPlatform.h"
+#include "game/level/NextPageButton.h"
 #include "game/level/NinjaCollectible.h"
+#include "game/level/RotanteZ.h"
+#include "game/level/Rotate.h"
+#include "game/level/RotateObject.h"
 #include "game/level/TerrainArt.h"
 #include "game/level/ThungGo.h"
+#include "game/level/TranslateObject.h"
 #include "game/level/Trap1.h"
 #include "game/level/Trap2.h"
 #include "game/level/Trap2Childrent.h"
@@ -29,6 +48,8 @@
 #include "game/level/TrapMay.h"
 #include "game/level/TrapSet.h"
 #include "game/level/TriggerActive.h"
+#include "game/level/Twist.h"
+#include "game/level/WeatherLoop.h"
 
 namespace game {
 
@@ -68,6 +89,33 @@ void registerLevelClasses(engine::ClassRegistry& registry) {
     // The soul prop and the health drop.
     registry.add<NinjaCollectible>("NinjaCollectible");
     registry.add<CucMau>("CucMau");
+
+    // Gates and portals.
+    registry.add<CongChao>("CongChao");
+    registry.add<ConPortal>("ConPortal");
+
+    // Tutorials and their cards.
+    registry.add<GuideTrigger>("GuideTrigger");
+    registry.add<HuongDan>("HuongDan");
+    registry.add<Guid>("Guid");
+    registry.add<NextPageButton>("NextPageButton");
+    registry.add<CloseKey>("CloseKey");
+    registry.add<DeviceText>("DeviceText");
+
+    // Scenery: weather, the pumpkin head, movers and timed removers.
+    registry.add<WeatherLoop>("WeatherLoop");
+    registry.add<DauBiNgo>("DauBiNgo");
+    registry.add<Destroy>("Destroy");
+    registry.add<AutoDestruc>("AutoDestruc");
+    registry.add<LaunchDelayDestroy>("LaunchDelayDestroy");
+    registry.add<AutoDestruct>("AutoDestruct");
+    registry.add<DestroySelf>("DestroySelf");
+    registry.add<AutoRotator>("AutoRotator");
+    registry.add<RotanteZ>("RotanteZ");
+    registry.add<Twist>("Twist");
+    registry.add<Rotate>("Rotate");
+    registry.add<RotateObject>("RotateObject");
+    registry.add<TranslateObject>("TranslateObject");
 }
 
 }  // namespace game

@@ -15,7 +15,9 @@ bool shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
 void SkillKeys::describe(engine::ClassBuilder<SkillKeys>& b) {
-    b.field("NinjaMovScript", &SkillKeys::NinjaMovScript).field("MainEventsLog_script", &SkillKeys::MainEventsLog_script);
+    b.field("NinjaMovScript", &SkillKeys::NinjaMovScript)
+        .field("MainEventsLog_script", &SkillKeys::MainEventsLog_script)
+        .field("pauseButton", &SkillKeys::pauseButton);
 }
 
 void SkillKeys::update() {
@@ -45,7 +47,7 @@ void SkillKeys::pause() {
     if (!engine().service<engine::Input>().controlDown("pause")) return;
     MainEventsLog& hud = *MainEventsLog_script;
     if (shown(hud.PauseCanvas) || shown(hud.SettingCanvas)) hud.Resume();
-    else if (shown(hud.PlayCanvas)) hud.Pause();
+    else if (shown(hud.PlayCanvas) && (!pauseButton || shown(pauseButton))) hud.Pause();
 }
 
 }  // namespace game

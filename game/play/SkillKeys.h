@@ -13,6 +13,9 @@ class SkillKeys : public engine::Behaviour {
 public:
     NinjaMovementScript* NinjaMovScript = nullptr;
     MainEventsLog* MainEventsLog_script = nullptr;
+    // The on-screen pause button: the pause key pauses only while it is shown
+    // (a help card that stops the game hides it).
+    engine::Object* pauseButton = nullptr;
 
     static void describe(engine::ClassBuilder<SkillKeys>& b);
     void update() override;

@@ -112,3 +112,28 @@ TEST_F(ScriptPlaybackTest, UnknownControlIsRefusedWithItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A script can close what stopped the game: while the time scale is 0 its
+// clock runs on in real time, and game time picks up where it stood.
+TEST(ScriptedInputTest, TheScriptClockRunsOnWhileTheGameStandsStill) {
+    TestWorld world;
+    auto& input = world.engine().service<Input>();
+    input.play(ScriptedInput::parse("0.50 jump press\n1.50 jump release\n2.00 right press\n", "still.txt"));
+    world.run(0.4f);
+    world.engine().time().setTimeScale(0.0f);
+    world.run(0.2f);
+    EXPECT_TRUE(input.control("jump")) << "at script time 0.5, game time 0.4";
+    world.step(50);  // one real second more
+    EXPECT_FALSE(input.control("jump")) << "released at script time 1.5 with the game still stopped";
+    EXPECT_NEAR(world.engine().time().now(), 0.4f, 1e-4f);
+    world.engine().time().setTimeScale(1.0f);
+    world.run(0.3f);
+    EXPECT_FALSE(input.control("right")) << "2.0 on the script's clock, after 1.2 s stood still, is 0.8 of game time";
+    world.run(0.12f);
+    EXPECT_TRUE(input.control("right"));
+    EXPECT_NEAR(input.scriptTime(), 2.0, 0.03);
+}
+
+}  // namespace

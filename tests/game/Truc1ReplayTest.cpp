@@ -17,7 +17,8 @@ TEST(Truc1Replay, ReachesTheFinishWithAllThreeScrollsAndSavesTheResult) {
     ASSERT_TRUE(world.engine().scenes().loadNow("Truc1")) << world.engine().scenes().lastError();
     world.engine().service<engine::Input>().play(
         engine::ScriptedInput::load(std::string(INKBLADE_TEST_DIR) + "/replays/Truc1.input"));
-    world.run(34.0f);
+    world.run(36.0f);  // the level's run, and the jump card's 1.7 s with the game stood still
+    EXPECT_EQ(world.engine().store().getInt("GuideJump"), 1) << "the jump card was shown and closed";
 
     nlohmann::json figures;
     game::addRunFigures(world.engine(), figures);

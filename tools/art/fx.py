@@ -7,7 +7,7 @@ from palette import (CHARM, CHARM_LIGHT, COIN, COIN_DARK, COIN_LIGHT, DIAMOND, D
                      ELECTRIC, HAZARD, HAZARD_LIGHT, POISON, POISON_DARK, CREAM,
                      STEEL, WOOD, WOOD_DARK, WOOD_LIGHT)
 from pickups import coin_shape
-from svg import (INK, Sprite, circle, ell, ol, path, poly, smooth, star_pts)
+from svg import (INK, Sprite, circle, ell, ol, path, poly, rrect, smooth, star_pts)
 
 
 def soft_dot():
@@ -102,6 +102,20 @@ def bolt():
            path(poly(pts, closed=False), stroke="#ffffff", stroke_width=3.5, stroke_linejoin="round"))
 
 
+def thunder():
+    """The portal gate's thunder: a forked strike from the sky, 9 units tall,
+    with a pale glow where it lands."""
+    sp = Sprite("fx/thunder", 240, 900, (0.5, 0.0))
+    main = [(120, 0), (96, 130), (140, 260), (88, 400), (132, 540), (100, 680), (124, 820), (118, 900)]
+    fork = [(140, 260), (190, 340), (176, 430), (214, 520)]
+    fork2 = [(88, 400), (40, 470), (54, 560)]
+    sp.add(path(ell(120, 880, 110, 30), fill=sp.rad([(0, "#ffffff", 0.8), (40, ELECTRIC, 0.5), (100, ELECTRIC, 0.0)])))
+    for pts, w in ((main, 1.0), (fork, 0.6), (fork2, 0.5)):
+        sp.add(path(poly(pts, closed=False), stroke=ELECTRIC, stroke_width=30 * w, stroke_linejoin="round", opacity=0.3),
+               path(poly(pts, closed=False), stroke="#7ab8ff", stroke_width=14 * w, stroke_linejoin="round"),
+               path(poly(pts, closed=False), stroke="#ffffff", stroke_width=6 * w, stroke_linejoin="round"))
+
+
 def hit():
     sp = Sprite("fx/hit", 64, 64)
     sp.add(path(poly(star_pts(32, 32, 8, 30, 10, -90)), fill="#ffffff", opacity=0.9),
@@ -114,6 +128,8 @@ def weather():
            path(poly([(2, 6), (18, 5.5)], closed=False), stroke="#4f9a52", stroke_width=1.2))
     sp = Sprite("fx/snow", 14, 14)
     sp.add(circle(7, 7, 6.5, fill=sp.rad([(0, "#ffffff"), (60, "#ffffff", 0.9), (100, "#e8eef5", 0.0)])))
+    sp = Sprite("fx/rain", 6, 40)
+    sp.add(path(rrect(1, 0, 4, 40, 2), fill=sp.lin([(0, "#dfe9f5", 0.0), (100, "#dfe9f5", 0.8)])))
     sp = Sprite("fx/firefly", 20, 20)
     sp.add(circle(10, 10, 10, fill=sp.rad([(0, "#f6ffc8"), (30, "#e8ff8a", 0.8), (100, "#e8ff8a", 0.0)])))
 
@@ -136,5 +152,6 @@ def build():
     flash()
     flame()
     bolt()
+    thunder()
     hit()
     weather()

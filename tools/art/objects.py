@@ -61,6 +61,27 @@ def torii():
            path(smooth([(146, 160), (174, 160)], closed=False), stroke="#e08a3a", stroke_width=2))
 
 
+def shrine_gate():
+    """The second kind of level-end gate: a grey stone shrine gate with two
+    lit lanterns, read at once as "not the usual torii"."""
+    sp = Sprite("objects/gate_shrine", 320, 320, BOTTOM)
+    stone, stone_dk = "#8a8f98", "#5c616b"
+    for x in (70, 250):
+        sp.add(path(poly([(x - 16, 312), (x - 12, 84), (x + 12, 84), (x + 16, 312)]), fill=stone, **ol()),
+               path(rrect(x - 24, 290, 48, 24, 4), fill=stone_dk, **ol()),
+               path(poly([(x - 6, 96), (x - 7, 300)], closed=False), stroke="#b4b9c2", stroke_width=3))
+    sp.add(path(rrect(40, 112, 240, 20, 3), fill=stone, **ol()))
+    top = smooth([(4, 60), (60, 66), (160, 70), (260, 66), (316, 60), (306, 86), (160, 92), (14, 86)], t=0.5)
+    sp.add(path(top, fill=stone_dk, **ol()), path(rrect(136, 70, 48, 44, 4), fill="#2a2024", **ol(2.4)),
+           circle(160, 92, 10, fill="#ffb347", **ol(2)))
+    for x in (116, 204):   # hanging lanterns, lit
+        sp.add(path(poly([(x, 132), (x, 146)], closed=False), stroke=INK, stroke_width=2.5),
+               path(ell(x, 172, 34, 38), fill=sp.rad([(0, "#ffb347", 0.5), (100, "#ffb347", 0.0)])),
+               path(rrect(x - 16, 148, 32, 46, 10), fill="#ff8a3d", **ol(2.6)),
+               path(box(x - 12, 144, 24, 6), fill="#2a2024", **ol(2)),
+               path(box(x - 12, 192, 24, 6), fill="#2a2024", **ol(2)))
+
+
 def portal():
     sp = Sprite("objects/portal", 170, 230)
     sp.add(path(ell(85, 115, 84, 114), fill=sp.rad([(0, "#b388ff", 0.0), (70, "#7a5cff", 0.45), (100, "#7a5cff", 0.0)])))
@@ -472,6 +493,7 @@ def build():
     checkpoint(False)
     checkpoint(True)
     torii()
+    shrine_gate()
     portal()
     boss_gate(False)
     boss_gate(True)

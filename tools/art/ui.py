@@ -313,7 +313,30 @@ def menus():
     sp.add(path(rrect(0, 2, 60, 8, 4), fill=UI_GOLD, opacity=0.8))
 
 
+# ------------------------------------------------------------ tutorial cards
+
+def guides():
+    # A key cap the card's key names sit on (9-slice: 24 px borders), and a wide one.
+    for name, w in (("ui/keycap", 96), ("ui/keycap_wide", 240)):
+        sp = Sprite(name, w, 96)
+        sp.add(path(rrect(3, 10, w - 6, 82, 18), fill="#0c0a10", fill_opacity=0.85),
+               path(rrect(3, 3, w - 6, 80, 18), fill=CREAM, stroke=INK, stroke_width=3),
+               path(rrect(12, 9, w - 24, 56, 12), fill="#ffffff", opacity=0.45))
+    # The wall jump: two walls, and the ninja's path zigzagging up between them.
+    sp = Sprite("ui/guide_walljump", 200, 200)
+    for x in (18, 150):
+        sp.add(path(rrect(x, 8, 32, 184, 6), fill="#5a4632", **ol()),
+               path(box(x + 6, 20, 6, 160), fill="#7a6248", opacity=0.7))
+    zig = [(100, 184), (60, 150), (140, 104), (60, 58), (128, 18)]
+    sp.add(path(poly(zig, closed=False), stroke=ICON, stroke_width=10, stroke_linecap="round",
+                stroke_linejoin="round", stroke_dasharray="1 18"),
+           path(poly([(116, 12), (140, 14), (128, 36)]), fill=SCARF, **ol(2.4)))
+    for x, y in zig[1:4]:
+        sp.add(circle(x, y, 9, fill=SCARF, **ol(2.4)))
+
+
 def build():
+    guides()
     panels()
     discs()
     icons()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Truc1, the first bamboo level and the game's opening lesson: run, jump,
-double jump, a gap over a spike pit, a moving platform, a wall-jump shaft,
+"""Truc1, the first bamboo level and the game's opening lesson: run, jump (its
+help card stops the game at the first step, once), double jump, a gap over a spike pit, a moving platform, a wall-jump shaft,
 coins and a money bag, three scrolls (one hidden behind the start) and two
 checkpoints before the finish gate. About two minutes for a first-timer."""
 import os
@@ -98,6 +98,9 @@ def build():
     coins(m, [(176 + 2 * i, 2.6) for i in range(6)])
     m.point(196, G, "Finish", layer="Objects")
     m.rect(230, 0, 236, 12)                 # the world's right edge
+
+    # The jump button's card stops the game just before the low step, the first time.
+    m.rect(15, G, 16, G + 8, "GuideJump", layer="Objects")
     return m
 
 

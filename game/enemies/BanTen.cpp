@@ -13,6 +13,6 @@ void BanTen::start() {
     if (PlayerScript) player = &PlayerScript->ninjaObject().transform();
 }
 
-void BanTen::shotLands(const engine::RaycastHit& hit) { hit.object->sendMessage("NinjaDies"); }
+void BanTen::shotLands(const engine::RaycastHit&, engine::Object& ninja) { ninja.sendMessage("NinjaDies"); }
 
 }  // namespace game

@@ -20,7 +20,7 @@ public:
     void Hit(glm::vec2 p) { die(p); }
 
 protected:
-    void shotLands(const engine::RaycastHit& hit) override;
+    void shotLands(const engine::RaycastHit& hit, engine::Object& ninja) override;
 };
 
 }  // namespace game

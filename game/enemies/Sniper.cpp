@@ -22,9 +22,9 @@ void Sniper::muzzle() {
     fx->FireInTheGun(at, dir.x < 0 ? glm::vec2(-1, 0) : glm::vec2(1, 0));
 }
 
-void Sniper::shotLands(const engine::RaycastHit& hit) {
+void Sniper::shotLands(const engine::RaycastHit& hit, engine::Object& ninja) {
     if (EffectController* fx = effects()) fx->ToeMau(hit.point);
-    if (PlayerScript && hit.object == &PlayerScript->ninjaObject()) PlayerScript->NinjaBiBan();
+    if (PlayerScript && &ninja == &PlayerScript->ninjaObject()) PlayerScript->NinjaBiBan();
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ public:
 
 protected:
     void muzzle() override;
-    void shotLands(const engine::RaycastHit& hit) override;
+    void shotLands(const engine::RaycastHit& hit, engine::Object& ninja) override;
 };
 
 }  // namespace game

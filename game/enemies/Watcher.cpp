@@ -53,7 +53,7 @@ void Watcher::update() {
     const auto hit = castLine();
     drawLine(hit);
     if (!waiting) return;
-    if (hit && hit->object && hit->object->tag() == "Player") {
+    if (hit && soldier_kit::ninjaStruck(hit->object)) {
         waiting = false;
         if (anim) anim->setTrigger("ban");
     }
@@ -71,7 +71,8 @@ void Watcher::ReadyToFire() { play(readyA); }
 void Watcher::FireOneShot() {
     play(fireA);
     muzzle();
-    if (const auto hit = castLine(); hit && hit->object && hit->object->tag() == "Player") shotLands(*hit);
+    if (const auto hit = castLine())
+        if (engine::Object* struck = soldier_kit::ninjaStruck(hit->object)) shotLands(*hit, *struck);
     startRoutine(WaitCoolDown());
 }
 

@@ -59,7 +59,8 @@ public:
 protected:
     // What the kinds do where they differ.
     virtual void muzzle() {}
-    virtual void shotLands(const engine::RaycastHit& hit) = 0;
+    // A shot that met the ninja (`ninja` is its object tagged "Player").
+    virtual void shotLands(const engine::RaycastHit& hit, engine::Object& ninja) = 0;
 
     EffectController* effects() const;
 

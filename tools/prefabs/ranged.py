@@ -84,12 +84,11 @@ def sound(name, clip, **extra):
 
 # ------------------------------------------------------------------ watchers
 
-def prefixed(control, prefix):
-    """The rig's clips aimed at the figure below the watcher's own object."""
-    for clip in control["clips"].values():
-        for c in clip["curves"]:
-            c["path"] = prefix + "/" + c["path"] if c["path"] else prefix
-    return control
+def prefixed(clip, prefix):
+    """A rig clip aimed at the figure below the watcher's own object."""
+    for c in clip["curves"]:
+        c["path"] = prefix + "/" + c["path"] if c["path"] else prefix
+    return clip
 
 
 def throb(t0, t1, beats):
@@ -121,12 +120,12 @@ def watcher_clips(rig, kind, glint_path):
     die = soldier.die(rig, f"{n}_die", rest, kind)
     out = {}
     for name, clip in ((f"{n}_idle", idle), (f"{n}_ban", ban), (f"{n}_die", die)):
-        out[name] = clip.to_json()
+        out[name] = prefixed(clip.to_json(), "Figure")
     out[f"{n}_idle"]["curves"] += [curve("SightLine", "color", [[0, LINE_FAINT]]),
                                    curve(glint_path, "scale", [[0, [0, 0]]])]
     glint = [[0, [0, 0]]]
-    for i, t in enumerate((0.15, 0.45, shot - 0.1)):
-        glint += [[round(t, 3), [0.7 + 0.15 * i, 0.7 + 0.15 * i]], [round(t + 0.12, 3), [0.15, 0.15]]]
+    for i, t in enumerate((0.12, 0.38, shot - 0.22)):
+        glint += [[round(t, 3), [0.7 + 0.15 * i, 0.7 + 0.15 * i]], [round(t + 0.1, 3), [0.15, 0.15]]]
     glint += [[shot, [0, 0]]]
     out[f"{n}_ban"]["curves"] += [curve("SightLine", "color", throb(0.1, shot, 3)),
                                   curve(glint_path, "scale", glint),
@@ -145,7 +144,7 @@ def watcher_clips(rig, kind, glint_path):
                               {"to": "Idle", "exitTime": 1.0, "duration": 0.1}]},
                           {"name": "Die", "clip": f"{n}_die", "transitions": []}],
                "anyState": [{"to": "Die", "conditions": [{"param": "die"}], "duration": 0.05}]}
-    return prefixed(control, "Figure")
+    return control
 
 
 def figure(rig, skin, extras):

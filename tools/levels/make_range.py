@@ -28,7 +28,7 @@ def enemy(m, cls, x):
 
 
 def thrower(m, x, name, bomb):
-    far = m.point(x - 13, 2, "Marker", name=f"{name}_outL", layer="Markers")
+    far = m.point(x - 20, 2, "Marker", name=f"{name}_outL", layer="Markers")
     return m.point(x, 2, "LinhNemBom", name=name, layer="Enemies",
                    **{"LinhNemBom.outL": Ref(far), "LinhNemBom.quaBomTrai": bomb + "Trai",
                       "LinhNemBom.quaBomPhai": bomb + "Phai"})
@@ -54,7 +54,7 @@ def build():
         m.rect(x0, 2, x0 + 0.6, 3.2)
         m.point(x0 + 4, 2, "Checkpoint", layer="Objects")
         m.point(x0 + 14, 2, "Jar", name=f"Jar_{bomb}", layer="Objects")
-        guard = x0 + 17
+        guard = x0 + 16.5
         refs = {f"LinhGacKG.{f}": Ref(m.point(guard + dx, 2, "Marker", name=f"Guard_{bomb}_{f}", layer="Markers"))
                 for f, dx in (("boderInL", -1), ("boderInR", 1), ("boderOutL", -2), ("boderOutR", 2))}
         m.point(guard, 2, "LinhGacKG", name=f"LinhGacKG_{bomb}", layer="Enemies", **refs)

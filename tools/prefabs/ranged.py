@@ -354,7 +354,7 @@ def explosives():
                    "ExplorRadius.",
             components=[{"class": "Rigidbody2D", "mass": 0.5, "gravityScale": scale, "angularDrag": 2.0,
                          "continuous": True},
-                        {"class": "CircleCollider2D", "radius": 0.18, "bounciness": 0.35, "friction": 1.0},
+                        {"class": "CircleCollider2D", "radius": 0.18, "bounciness": 0.15, "friction": 1.0},
                         sprite("enemies/bomb", 42),
                         {"class": "Boom", "ExplorRadius": 2.6, "timeExplor": 3.2}],
             children=[fuse_sparks()]))

@@ -1,18 +1,17 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "game/enemies/Explosive.h"
 
 namespace game {
 
-// A timed bomb: it bounces and rolls until its fuse ends, then sends "Exp" to
-// every collider in its blast circle and is gone.
-class Boom : public engine::Behaviour {
+// A timed bomb: its fuse hisses from the moment it appears, it bounces and
+// rolls where it was thrown, and after `timeExplor` seconds it blows up.
+class Boom : public Explosive {
 public:
-    float ExplorRadius = 2.5f;
     float timeExplor = 2.0f;
 
+    Boom() { ExplorRadius = 2.5f; }
     static void describe(engine::ClassBuilder<Boom>& b);
     void start() override;
-    void Explor();
 };
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "engine/core/Reflection.h"
+#include "game/enemies/BanTen.h"
 #include "game/enemies/Boom.h"
+#include "game/enemies/EnemyOnGround.h"
+#include "game/enemies/Enemy_FlyA.h"
+#include "game/enemies/Enemy_FlyingA.h"
 #include "game/enemies/LinhCamKiem.h"
 #include "game/enemies/LinhCamKiemAnimation.h"
 #include "game/enemies/LinhDash.h"
@@ -13,6 +17,9 @@
 #include "game/enemies/LinhGaiShield.h"
 #include "game/enemies/LinhNemBom.h"
 #include "game/enemies/LinhNemBomAnimator.h"
+#include "game/enemies/LuuDan.h"
+#include "game/enemies/OngDan.h"
+#include "game/enemies/Sniper.h"
 
 namespace game {
 
@@ -32,8 +39,16 @@ void registerEnemyClasses(engine::ClassRegistry& registry) {
     registry.add<LinhDashAnimator>("LinhDashAnimator");
     registry.add<LinhGacSungAnimation>("LinhGacSungAnimation");
     registry.add<LinhNemBomAnimator>("LinhNemBomAnimator");
+    // The watchers, the fliers and the walker.
+    registry.add<Sniper>("Sniper");
+    registry.add<BanTen>("BanTen");
+    registry.add<Enemy_FlyA>("Enemy_FlyA");
+    registry.add<Enemy_FlyingA>("Enemy_FlyingA");
+    registry.add<OngDan>("OngDan");
+    registry.add<EnemyOnGround>("EnemyOnGround");
     // What they throw.
     registry.add<Boom>("Boom");
+    registry.add<LuuDan>("LuuDan");
 }
 
 }  // namespace game

@@ -15,6 +15,12 @@ void disableOwnColliders(engine::Object& soldier) {
     for (engine::Collider* c : soldier.getComponents<engine::Collider>()) c->setEnabled(false);
 }
 
+engine::Object* ninjaStruck(engine::Object* hit) {
+    for (engine::Object* o = hit; o; o = o->parent())
+        if (o->compareTag("Player")) return o;
+    return nullptr;
+}
+
 EffectController* effects(engine::Scene& scene) {
     engine::Object* fx = scene.findWithTag("Effect");
     return fx ? fx->getComponent<EffectController>() : nullptr;

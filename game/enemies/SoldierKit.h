@@ -24,6 +24,10 @@ bool criticalRoll(engine::Random& random, int crit);
 // Every collider on the soldier's own object off (its children keep theirs).
 void disableOwnColliders(engine::Object& soldier);
 
+// The object tagged "Player" that a ray met: the one it hit, or the ancestor
+// of an untagged child of the ninja (its pickup collector); null for anything else.
+engine::Object* ninjaStruck(engine::Object* hit);
+
 // The level's effects spawner, looked up each time.
 EffectController* effects(engine::Scene& scene);
 

@@ -134,7 +134,17 @@ def weather():
     sp.add(circle(10, 10, 10, fill=sp.rad([(0, "#f6ffc8"), (30, "#e8ff8a", 0.8), (100, "#e8ff8a", 0.0)])))
 
 
+def sight_line():
+    """A watcher's line of fire: 1 unit long from its pivot on the left, white
+    so the renderer tints it (faint while it watches, red in the wind-up)."""
+    sp = Sprite("fx/sight_line", 100, 12, (0.0, 0.5))
+    sp.add(path(poly([(0, 0), (100, 0), (100, 12), (0, 12)]),
+                fill=sp.lin([(0, "#ffffff", 0.0), (50, "#ffffff", 0.55), (100, "#ffffff", 0.0)], 0, 0, 0, 100)),
+           path(poly([(0, 5.2), (100, 5.2), (100, 6.8), (0, 6.8)]), fill="#ffffff"))
+
+
 def build():
+    sight_line()
     soft_dot()
     spark()
     drop("fx/blood", "#c81d2e", "#7a0f1a")

@@ -10,11 +10,9 @@
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
 #include "game/play/FinishAnim.h"
-#include "game/player/CameraFollowTarget.h"
-#include "game/player/DeviceControls.h"
-#include "game/player/HUDText.h"
-#include "game/player/NinjaMovementScript.h"
-#include "game/player/Touch_BTN_Arrows.h"
+#include "game/play/CameraFollowTarget.h"
+#include "game/play/HUDText.h"
+#include "game/play/NinjaHooksField.h"
 #include <algorithm>
 
 namespace game {
@@ -376,21 +374,21 @@ void MainEventsLog::CritHUD(glm::vec3 p) {
 
 void MainEventsLog::showLives() { setText(Life_bar, "x  " + std::to_string(Life)); }
 
-void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
+void MainEventsLog::AnTien(int t, engine::Transform& p) {
     const int n = t == 0 ? random().range(minCoinNho, maxCoinNho) : random().range(minCoinTo, maxCoinTo);
     coin += n;
     runPickups_ += 1;
     showMoney();
-    if (HUDOut && ninja) HUDOut->ShowCoinHudOut(n, ninja->transform());
+    if (HUDOut) HUDOut->ShowCoinHudOut(n, p);
     CheckEnough();
 }
 
-void MainEventsLog::AnDM(NinjaMovementScript* ninja) {
+void MainEventsLog::AnDM(engine::Transform& p) {
     const int n = random().range(minDM, maxDM);
     dM += n;
     runPickups_ += 1;
     showMoney();
-    if (HUDOut && ninja) HUDOut->ShowDMHudOut(n, ninja->transform());
+    if (HUDOut) HUDOut->ShowDMHudOut(n, p);
     CheckEnough();
 }
 
@@ -417,8 +415,8 @@ void MainEventsLog::TruPhiCheck() {
     showMoney();
     if (HUDOut && NinjaMovScript) {
         // A part of the price that is free floats no "0".
-        if (checkCoin > 0) HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->transform());
-        if (checkDm > 0) HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->transform());
+        if (checkCoin > 0) HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->ninjaObject().transform());
+        if (checkDm > 0) HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->ninjaObject().transform());
     }
     CheckEnough();
 }
@@ -620,10 +618,10 @@ void MainEventsLog::FadeInDone() {
     show(BlackScene, false);
     disableMove();
     GetControl();
-    takeHeldDirections();
+    if (NinjaMovScript) NinjaMovScript->takeHeldDirections();
     if (cameraScript) cameraScript->FollowSpeed += 2.0f;
     // A death before the first checkpoint returns the ninja to where the level began.
-    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
+    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->ninjaObject().transform().position();
 }
 
 void MainEventsLog::FadeInDonelv1(int i) {
@@ -634,15 +632,8 @@ void MainEventsLog::FadeInDonelv1(int i) {
     show(BlackScene, false);
     disableMove();
     GetControl();
-    takeHeldDirections();
-    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
-}
-
-void MainEventsLog::takeHeldDirections() {
-    // A direction held while the level faded in counts from the hand-over, from
-    // the keyboard, a controller or a thumb already on the pad alike.
-    for (DeviceControls* device : scene().findComponents<DeviceControls>()) device->takeHeldDirections();
-    for (Touch_BTN_Arrows* pad : scene().findComponents<Touch_BTN_Arrows>()) pad->takeHeldTouch();
+    if (NinjaMovScript) NinjaMovScript->takeHeldDirections();
+    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->ninjaObject().transform().position();
 }
 
 // ---- Death and revival -----------------------------------------------------------

@@ -10,6 +10,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class Transform;
 class UiImage;
 class UiSlider;
 class UiText;
@@ -19,7 +20,6 @@ namespace game {
 
 class CameraFollowTarget;
 class HUDText;
-class NinjaMovementScript;
 
 // The level's play controller, one per level scene (tag and name "MainEventLog").
 // Created before every other behaviour of the level: it derives the skill numbers
@@ -119,7 +119,7 @@ public:
     engine::UiText* mangchet = nullptr;
     engine::UiSlider* AudioSlider = nullptr;
     CameraFollowTarget* cameraScript = nullptr;
-    NinjaMovementScript* NinjaMovScript = nullptr;
+    NinjaHooks* NinjaMovScript = nullptr;
     HUDText* HUDOut = nullptr;
     HUDText* HUDCrit = nullptr;
 
@@ -164,8 +164,8 @@ public:
     void GetInfoUpgrage();
 
     // Pickups and the paid checkpoint.
-    void AnTien(int t, NinjaMovementScript* ninja);
-    void AnDM(NinjaMovementScript* ninja);
+    void AnTien(int t, engine::Transform& p);
+    void AnDM(engine::Transform& p);
     void AnMau();
     void AnScroll();
     void TruPhiCheck();
@@ -270,7 +270,6 @@ private:
 
     void loadScene(int buildIndex);
     void loadScene(const std::string& name);
-    void takeHeldDirections();
 
     int runDeaths_ = 0;
     int runKills_ = 0;

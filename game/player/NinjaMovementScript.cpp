@@ -15,10 +15,12 @@
 #include "engine/store/Store.h"
 #include "engine/physics/PhysicsConfig.h"
 #include "game/play/MainEventsLog.h"
-#include "game/player/CameraFollowTarget.h"
-#include "game/player/EffectController.h"
+#include "game/play/CameraFollowTarget.h"
+#include "game/play/EffectController.h"
+#include "game/player/DeviceControls.h"
 #include "game/player/FiTieuPool.h"
 #include "game/player/NinjaPlatformRoot.h"
+#include "game/player/Touch_BTN_Arrows.h"
 #include "game/player/XacChetChay.h"
 #include <algorithm>
 #include <cmath>
@@ -845,6 +847,13 @@ void NinjaMovementScript::getct() {
     if (MainEventsLog_script) MainEventsLog_script->GetControl();
 }
 
+void NinjaMovementScript::takeHeldDirections() {
+    // A direction held while the level faded in counts from the hand-over, from
+    // the keyboard, a controller or a thumb already on the pad alike.
+    for (DeviceControls* device : scene().findComponents<DeviceControls>()) device->takeHeldDirections();
+    for (Touch_BTN_Arrows* pad : scene().findComponents<Touch_BTN_Arrows>()) pad->takeHeldTouch();
+}
+
 // ---- Checkpoints, traps and gates ----------------------------------------------
 
 void NinjaMovementScript::EnterCheckPoint(glm::vec3 p) {
@@ -930,12 +939,12 @@ void NinjaMovementScript::CongPortal(Object* target) { enterGate(target, 2, fals
 
 void NinjaMovementScript::AnTien(glm::vec2 p) {
     if (effectController) effectController->AnTien(p);
-    if (MainEventsLog_script) MainEventsLog_script->AnTien(0, this);
+    if (MainEventsLog_script) MainEventsLog_script->AnTien(0, transform());
 }
 
 void NinjaMovementScript::AnTienTo(glm::vec2 p) {
     if (effectController) effectController->AnTien(p);
-    if (MainEventsLog_script) MainEventsLog_script->AnTien(1, this);
+    if (MainEventsLog_script) MainEventsLog_script->AnTien(1, transform());
 }
 
 void NinjaMovementScript::AnMau(glm::vec2) {
@@ -945,7 +954,7 @@ void NinjaMovementScript::AnMau(glm::vec2) {
 
 void NinjaMovementScript::AnDM(glm::vec2) {
     if (effectController) effectController->AnDM(glm::vec2(transform().position()));
-    if (MainEventsLog_script) MainEventsLog_script->AnDM(this);
+    if (MainEventsLog_script) MainEventsLog_script->AnDM(transform());
 }
 
 void NinjaMovementScript::AnScroll(glm::vec2) {

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/GameScenes.h"
 #include "game/level/MovingPlatform.h"
-#include "game/player/CameraFollowTarget.h"
+#include "game/play/CameraFollowTarget.h"
 #include "game/player/CameraTouchControl.h"
 #include "game/level/LevelList.h"
 #include "game/player/NinjaMovementScript.h"

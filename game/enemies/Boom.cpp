@@ -1,7 +1,7 @@
 #include "game/enemies/Boom.h"
 #include "engine/core/Scene.h"
 #include "game/enemies/SoldierKit.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemies/SoldierKit.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 
 namespace game {
 

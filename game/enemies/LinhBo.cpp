@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/enemies/SoldierKit.h"
 #include "game/play/LevelHooks.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 #include <cmath>
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/enemies/SoldierKit.h"
 #include "game/play/LevelHooks.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 #include <glm/geometric.hpp>
 
 namespace game {

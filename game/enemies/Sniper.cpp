@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/play/LevelHooks.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 
 namespace game {
 

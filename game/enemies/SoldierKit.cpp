@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 
 namespace game::soldier_kit {
 

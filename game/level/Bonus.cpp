@@ -2,11 +2,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "game/player/NinjaMovementScript.h"
+#include "game/play/NinjaHooksField.h"
 
 namespace game {
 
-// Here, where the ninja's class is complete: the field reader needs it.
+// Here, where the field reader for the ninja is known.
 void Bonus::describe(engine::ClassBuilder<Bonus>& b) { b.field("mainScript", &Bonus::mainScript); }
 
 void Bonus::onTriggerEnter(engine::Collider& other) {

@@ -3,13 +3,13 @@
 
 namespace game {
 
-class NinjaMovementScript;
+class NinjaHooks;
 
 // The ninja's pickup collector: a trigger carried by the ninja that hands each
 // pickup it touches to the ninja by the pickup's tag, then removes the pickup.
 class Bonus : public engine::Behaviour {
 public:
-    NinjaMovementScript* mainScript = nullptr;
+    NinjaHooks* mainScript = nullptr;
 
     static void describe(engine::ClassBuilder<Bonus>& b);
     void onTriggerEnter(engine::Collider& other) override;

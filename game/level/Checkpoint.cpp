@@ -2,7 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
-#include "game/player/NinjaMovementScript.h"
+#include "game/play/LevelHooks.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void Checkpoint::onTriggerEnter(engine::Collider& other) {
     if (!other.object().compareTag("Player") || action) return;
     action = true;
     // The respawn point is the checkpoint's own position, not the ninja's.
-    if (auto* ninja = other.object().getComponent<NinjaMovementScript>()) ninja->EnterCheckPoint(transform().position());
+    if (auto* ninja = other.object().getComponent<NinjaHooks>()) ninja->EnterCheckPoint(transform().position());
     if (auto* own = object().getComponent<engine::Collider>()) own->setEnabled(false);
     if (anim) anim->setTrigger("Hit");
 }

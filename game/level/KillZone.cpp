@@ -2,7 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/player/NinjaMovementScript.h"
+#include "game/play/NinjaHooksField.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ void KillZone::describe(engine::ClassBuilder<KillZone>& b) {
 
 void KillZone::onCollisionEnter(const engine::Collision& collision) {
     if (!collision.otherObject || !collision.otherObject->compareTag("Player")) return;
-    if (!NinjaScript) NinjaScript = collision.otherObject->getComponent<NinjaMovementScript>();
+    if (!NinjaScript) NinjaScript = collision.otherObject->getComponent<NinjaHooks>();
     if (NinjaScript) NinjaScript->NinjaDiesKillZone();
 }
 

@@ -7,13 +7,13 @@ class SpriteRenderer;
 
 namespace game {
 
-class NinjaMovementScript;
+class NinjaHooks;
 
 // Kills the ninja outright on contact: pits, poison pools, the bottom of gaps.
 class KillZone : public engine::Behaviour {
 public:
     engine::SpriteRenderer* MyMeshrenderer = nullptr;
-    NinjaMovementScript* NinjaScript = nullptr;
+    NinjaHooks* NinjaScript = nullptr;
 
     static void describe(engine::ClassBuilder<KillZone>& b);
     void onCollisionEnter(const engine::Collision& collision) override;

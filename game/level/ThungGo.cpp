@@ -1,7 +1,7 @@
 #include "game/level/ThungGo.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 
 namespace game {
 

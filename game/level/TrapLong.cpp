@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "game/play/LevelHooks.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 
 namespace game {
 

@@ -43,10 +43,29 @@ public:
     virtual void Exp() = 0;              // caught in a blast
     virtual void TrapHold(float holdTime) = 0;
 
+    virtual void NinjaDiesKillZone() = 0;  // fell into a kill zone
+
     // Kill reports: the count, the voice and, for the first, a chance of a diamond.
     virtual void NinjaKilledEnemy(glm::vec2 p) = 0;
     virtual void NinjaKilledEnemyNoRw(glm::vec2 p) = 0;
     virtual void CritEnemy() = 0;
+
+    // Pickups met by the ninja's collector, each with its effect at `p`, the
+    // pickup's position; the level play controller counts them.
+    virtual void AnTien(glm::vec2 p) = 0;    // small coin
+    virtual void AnTienTo(glm::vec2 p) = 0;  // big coin
+    virtual void AnMau(glm::vec2 p) = 0;     // a life
+    virtual void AnDM(glm::vec2 p) = 0;      // diamond
+    virtual void AnScroll(glm::vec2 p) = 0;
+    virtual void AnBV() = 0;                 // the shield
+    // A checkpoint reached: `p` becomes the respawn point.
+    virtual void EnterCheckPoint(glm::vec3 p) = 0;
+
+    // Asked by the level play controller: the revival puts the ninja back at its
+    // respawn point, and the hand-over of control after the fade in lets the
+    // directions already held on the ninja's controls count at once.
+    virtual void iReborn() = 0;
+    virtual void takeHeldDirections() = 0;
 
 protected:
     ~NinjaHooks() = default;

@@ -1,5 +1,4 @@
 #include "game/play/MainEventsLog.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -9,12 +8,9 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
-#include "game/play/FinishAnim.h"
-#include "game/player/CameraFollowTarget.h"
-#include "game/player/DeviceControls.h"
-#include "game/player/HUDText.h"
-#include "game/player/NinjaMovementScript.h"
-#include "game/player/Touch_BTN_Arrows.h"
+#include "game/play/CameraFollowTarget.h"
+#include "game/play/HUDText.h"
+#include "game/play/NinjaHooksField.h"
 #include <algorithm>
 
 namespace game {
@@ -28,8 +24,6 @@ void show(engine::Object* object, bool shown) {
 void show(engine::Component* component, bool shown) {
     if (component) component->object().setActive(shown);
 }
-
-bool shown(const engine::Object* object) { return object && object->activeInHierarchy(); }
 
 void setText(engine::UiText* text, const std::string& value) {
     if (text) text->setText(value);
@@ -227,7 +221,10 @@ float MainEventsLog::savedFloat(const std::string& key, float fallback) {
 
 // Runs when the level is created, before the ninja and the soldiers set
 // themselves up from these numbers.
-void MainEventsLog::awake() { GetInfoUpgrage(); }
+void MainEventsLog::awake() {
+    voices_ = std::make_unique<LevelVoices>(*this, *this, time(), random());
+    GetInfoUpgrage();
+}
 
 void MainEventsLog::GetInfoUpgrage() {
     auto& store = engine().store();
@@ -253,14 +250,8 @@ void MainEventsLog::GetInfoUpgrage() {
 
 void MainEventsLog::start() {
     isDashFill = false;
-    rand1 = random().range(0, int(AudioClip_CheckpointVoice.size()));
-    rand2 = random().range(0, int(AudioClip_CheckpointVoice.size()));
-    ra1 = random().range(0, int(AudioClip_Jump.size()));
-    ra2 = random().range(0, int(AudioClip_Jump.size()));
-    timeToTalk = now();
-    timeToEnemyXien = now();
-
-    if (BlackScene && !BlackSceneAnim) BlackSceneAnim = BlackScene->getComponent<engine::Animator>();
+    voices_->setUp();
+    boards_.blackAnimator();
 
     scrollKey = currentLevel + "Scroll";
     oldScroll = savedInt(scrollKey, 0);
@@ -274,8 +265,7 @@ void MainEventsLog::start() {
     setText(ScrollText, "x 0");
     showLives();
 
-    for (engine::Object* board : {PauseCanvas, SettingCanvas, NoMoneyCanvas, HoiSinhCanvas, GameOverCamvas, FinishCavas})
-        show(board, false);
+    boards_.hideAll();
     show(Trans2CoolDown, false);
 
     auto& audio = engine().service<engine::Audio>();
@@ -295,72 +285,26 @@ void MainEventsLog::start() {
         else AudioSource_themeMusic->stop();
     }
 
-    show(checkButton, canCheck);
-    CheckEnough();
-    showChargeBar(false);
+    paidCheckpoint_.setUp(canCheck, coin, dM);
     // Textures nothing holds any more are swept by the renderer every frame.
 }
 
 void MainEventsLog::update() {
-    if (fiGing) {
-        FiGAdd += deltaTime();
-        const float fill = fiGTime > 0 ? std::min(FiGAdd / fiGTime, 1.0f) : 1.0f;
-        if (fiGSlide1) fiGSlide1->setFillAmount(fill);
-        if (fiGSlide2) fiGSlide2->setFillAmount(fill);
-    }
-    stepCooldown(isDashFill, timeDashFill, dtime, colD, DashCoolDown);
-    stepCooldown(isFiFill, timeFiFill, ftime, colF, FiCoolDown);
-    stepCooldown(isTransFill, timeTransFill, ttime, colT, TransCoolDown);
-    stepCooldown(isTrans2Fill, timeTrans2Fill, t2time, colT2, Trans2CoolDown);
+    paidCheckpoint_.step(deltaTime());
+    for (CooldownSlot* slot : {&dashSlot_, &fiSlot_, &transSlot_, &disguiseSlot_}) slot->step(now());
 }
 
 // ---- Cooldown displays -----------------------------------------------------------
 
-bool MainEventsLog::stepCooldown(bool& running, float endTime, float duration, float& fraction, engine::UiImage* image) {
-    if (!running) return false;
-    // Game time stands still while paused, so the display freezes with it.
-    fraction = duration > 0 ? (endTime - now()) / duration : 0.0f;
-    if (fraction > 0) {
-        setCooldownFill(image, fraction);
-        return true;
-    }
-    setCooldownFill(image, 0.0f);
-    running = false;
-    return false;
-}
+void MainEventsLog::DashCoolDownFill(float t) { dashSlot_.start(t, now()); }
+void MainEventsLog::FiCoolDownFill(float t) { fiSlot_.start(t, now()); }
+void MainEventsLog::TransCoolDownFill(float t) { transSlot_.start(t, now()); }
+void MainEventsLog::Trans2CoolDownFill(float t) { disguiseSlot_.start(t, now()); }
 
-void MainEventsLog::setCooldownFill(engine::UiImage* image, float v) {
-    if (image) image->setFillAmount(v);
-}
-
-void MainEventsLog::DashCoolDownFill(float t) {
-    dtime = t;
-    isDashFill = true;
-    timeDashFill = now() + t;
-}
-
-void MainEventsLog::FiCoolDownFill(float t) {
-    ftime = t;
-    isFiFill = true;
-    timeFiFill = now() + t;
-}
-
-void MainEventsLog::TransCoolDownFill(float t) {
-    ttime = t;
-    isTransFill = true;
-    timeTransFill = now() + t;
-}
-
-void MainEventsLog::Trans2CoolDownFill(float t) {
-    t2time = t;
-    isTrans2Fill = true;
-    timeTrans2Fill = now() + t;
-}
-
-void MainEventsLog::UpdateValue1(float v) { setCooldownFill(DashCoolDown, v); }
-void MainEventsLog::UpdateValue2(float v) { setCooldownFill(FiCoolDown, v); }
-void MainEventsLog::UpdateValue3(float v) { setCooldownFill(TransCoolDown, v); }
-void MainEventsLog::UpdateValue4(float v) { setCooldownFill(Trans2CoolDown, v); }
+void MainEventsLog::UpdateValue1(float v) { dashSlot_.fill(v); }
+void MainEventsLog::UpdateValue2(float v) { fiSlot_.fill(v); }
+void MainEventsLog::UpdateValue3(float v) { transSlot_.fill(v); }
+void MainEventsLog::UpdateValue4(float v) { disguiseSlot_.fill(v); }
 
 void MainEventsLog::BienHinh(bool xuoi) {
     show(PlaySkillsCanvas, !xuoi);
@@ -376,21 +320,26 @@ void MainEventsLog::CritHUD(glm::vec3 p) {
 
 void MainEventsLog::showLives() { setText(Life_bar, "x  " + std::to_string(Life)); }
 
-void MainEventsLog::AnTien(int t, NinjaMovementScript* ninja) {
+void MainEventsLog::showMoney() {
+    setText(CoinText, counterText(coin));
+    setText(DMText, counterText(dM));
+}
+
+void MainEventsLog::AnTien(int t, engine::Transform& p) {
     const int n = t == 0 ? random().range(minCoinNho, maxCoinNho) : random().range(minCoinTo, maxCoinTo);
     coin += n;
     runPickups_ += 1;
     showMoney();
-    if (HUDOut && ninja) HUDOut->ShowCoinHudOut(n, ninja->transform());
+    if (HUDOut) HUDOut->ShowCoinHudOut(n, p);
     CheckEnough();
 }
 
-void MainEventsLog::AnDM(NinjaMovementScript* ninja) {
+void MainEventsLog::AnDM(engine::Transform& p) {
     const int n = random().range(minDM, maxDM);
     dM += n;
     runPickups_ += 1;
     showMoney();
-    if (HUDOut && ninja) HUDOut->ShowDMHudOut(n, ninja->transform());
+    if (HUDOut) HUDOut->ShowDMHudOut(n, p);
     CheckEnough();
 }
 
@@ -408,167 +357,65 @@ void MainEventsLog::AnScroll() {
 
 void MainEventsLog::TruPhiCheck() {
     // The price is looked at again as it is taken: no balance goes below zero.
-    if (!canPay(checkCoin, checkDm)) {
-        CheckEnough();
-        return;
-    }
-    coin -= checkCoin;
-    dM -= checkDm;
-    showMoney();
-    if (HUDOut && NinjaMovScript) {
-        // A part of the price that is free floats no "0".
-        if (checkCoin > 0) HUDOut->ShowCoinHudOut(-checkCoin, NinjaMovScript->transform());
-        if (checkDm > 0) HUDOut->ShowDMHudOut(-checkDm, NinjaMovScript->transform());
+    if (paidCheckpoint_.pay(coin, dM)) {
+        showMoney();
+        if (HUDOut && NinjaMovScript) {
+            // A part of the price that is free floats no "0".
+            engine::Transform& ninja = NinjaMovScript->ninjaObject().transform();
+            if (checkCoin > 0) HUDOut->ShowCoinHudOut(-checkCoin, ninja);
+            if (checkDm > 0) HUDOut->ShowDMHudOut(-checkDm, ninja);
+        }
     }
     CheckEnough();
 }
 
-bool MainEventsLog::canPay(int coins, int diamonds) const { return coin >= coins && dM >= diamonds; }
-
-void MainEventsLog::showMoney() {
-    setText(CoinText, counterText(coin));
-    setText(DMText, counterText(dM));
-}
-
-void MainEventsLog::CheckEnough() {
-    enoughToCheck = canPay(checkCoin, checkDm);
-    setCooldownFill(CheckCoolDown, enoughToCheck ? 0.0f : 1.0f);
-}
-
-void MainEventsLog::showChargeBar(bool shown) {
-    show(fiGSlideBorder, shown);
-    show(fiGSlide1, shown);
-    show(fiGSlide2, shown);
-}
-
-void MainEventsLog::FiGPress(float t) {
-    if (!enoughToCheck) return;
-    showChargeBar(true);
-    FiGAdd = 0;
-    fiGTime = t;
-    fiGing = true;
-    if (fiGSlide1) fiGSlide1->setFillAmount(0.0f);
-    if (fiGSlide2) fiGSlide2->setFillAmount(0.0f);
-}
-
-void MainEventsLog::FiGRelease() {
-    showChargeBar(false);
-    fiGing = false;
-    FiGAdd = 0;
-}
+void MainEventsLog::CheckEnough() { paidCheckpoint_.checkEnough(coin, dM); }
+void MainEventsLog::FiGPress(float t) { paidCheckpoint_.press(t); }
+void MainEventsLog::FiGRelease() { paidCheckpoint_.release(); }
 
 // ---- Voices and event sounds -----------------------------------------------------
 
-bool MainEventsLog::chance(int percent) { return random().range(0, 100) < percent; }
-
-const engine::AudioClip* MainEventsLog::draw(const std::vector<engine::AudioClip>& clips) {
-    if (clips.empty()) return nullptr;
-    return &clips[size_t(random().range(0, int(clips.size())))];
-}
-
-const engine::AudioClip* MainEventsLog::drawAvoiding(const std::vector<engine::AudioClip>& clips, int& older,
-                                                     int& newer) {
-    const int n = int(clips.size());
-    if (n == 0) return nullptr;
-    int pick = random().range(0, n);
-    // The lists hold at least three clips; a shorter one could never leave both picks.
-    while (n > 2 && (pick == older || pick == newer)) pick = random().range(0, n);
-    older = newer;
-    newer = pick;
-    return &clips[size_t(pick)];
-}
-
-void MainEventsLog::play(engine::AudioSource* source, const engine::AudioClip* clip) {
-    if (!source || !clip) return;
-    source->setClip(*clip);
-    source->play();
-}
-
-void MainEventsLog::click() {
-    if (AudioSource_Click) AudioSource_Click->play();
-}
-
-void MainEventsLog::playerJump() {
-    if (now() <= timeToTalk || !chance(60)) return;
-    play(AudioSource_Jump_ManSound, drawAvoiding(AudioClip_Jump, ra1, ra2));
-    timeToTalk = now() + 2.5f;
-}
+void MainEventsLog::playerJump() { voices_->playerJump(); }
 
 void MainEventsLog::playerDashOk(int enemynumber) {
-    if (dieing) return;
-    if (enemynumber == 1 && !chance(40)) return;
-    play(AudioSource_DashOk, drawAvoiding(AudioClip_DashOk, ran1, ran2));
-    timeToTalk = now() + 4.0f;
+    if (!dieing) voices_->playerDashOk(enemynumber);
 }
 
-void MainEventsLog::Step() { play(AudioSource_FootStep, draw(AudioClip_FootStep)); }
-
-void MainEventsLog::TingTing() { play(AudioSource_Ting, &tingting); }
+void MainEventsLog::Step() { voices_->Step(); }
+void MainEventsLog::TingTing() { voices_->TingTing(); }
 
 void MainEventsLog::EnemyDeath() {
     runKills_ += 1;
-    play(AudioSource_EnemyDeath, draw(AudioClip_EnemyDeath));
+    voices_->EnemyDeath();
 }
 
-void MainEventsLog::EnemyXienKK() {
-    if (now() <= timeToEnemyXien || !chance(90)) return;
-    play(AudioSource_EnemyXien, draw(AudioClip_EnemyXienkk));
-    timeToEnemyXien = now() + 3.0f;
-}
-
-void MainEventsLog::EnemyXienKG() {
-    if (now() <= timeToEnemyXien || !chance(90)) return;
-    play(AudioSource_EnemyXien, draw(AudioClip_EnemyXienkg));
-    timeToEnemyXien = now() + 3.0f;
-}
-
-void MainEventsLog::EnemyChem() { play(AudioSource_EnemyChem, draw(AudioClip_EnemyChem)); }
-
-void MainEventsLog::EnemyChemK() { play(AudioSource_EnemyChem, draw(AudioClip_EnemyChemK)); }
-
-void MainEventsLog::EnemiesGoBack1() { play(AudioSource_EnemiesGback, draw(AudioClip_EnemiesGback_clip)); }
-
-void MainEventsLog::SetGiat(glm::vec3 p) {
-    if (!AudioSource_SetGiat) return;
-    AudioSource_SetGiat->transform().setPosition(p);
-    play(AudioSource_SetGiat, draw(AudioClip_Set));
-}
-
-void MainEventsLog::playerDinhBayGau() {
-    if (AudioSource_baygau2) AudioSource_baygau2->play();
-    play(AudioSource_DashOk, draw(AudioClip_DinhBayGau));
-}
-
-void MainEventsLog::playerDinhBayLong() {
-    if (AudioSource_baygau2) AudioSource_baygau2->play();
-    play(AudioSource_DashOk, draw(AudioClip_DinhBayLong));
-}
+void MainEventsLog::EnemyXienKK() { voices_->EnemyXienKK(); }
+void MainEventsLog::EnemyXienKG() { voices_->EnemyXienKG(); }
+void MainEventsLog::EnemyChem() { voices_->EnemyChem(); }
+void MainEventsLog::EnemyChemK() { voices_->EnemyChemK(); }
+void MainEventsLog::EnemiesGoBack1() { voices_->EnemiesGoBack1(); }
+void MainEventsLog::SetGiat(glm::vec3 p) { voices_->SetGiat(p); }
+void MainEventsLog::playerDinhBayGau() { voices_->playerDinhBayGau(); }
+void MainEventsLog::playerDinhBayLong() { voices_->playerDinhBayLong(); }
 
 // ---- Pause, settings, controls ---------------------------------------------------
 
 void MainEventsLog::Pause() {
-    click();
+    voices_->click();
     time().setTimeScale(0.0f);
-    // Resume gives back the controls only if they were there: a dead ninja or a
-    // finished level gets them back at its own moment, if at all.
-    if (!shown(PauseCanvas) && !shown(SettingCanvas)) controlsBeforePause_ = shown(PlayCanvas);
-    RemoveControl();
-    show(PauseCanvas, true);
-    show(SettingCanvas, false);
+    boards_.pause();
 }
 
 void MainEventsLog::Setting() {
-    click();
-    show(SettingCanvas, true);
-    show(PauseCanvas, false);
+    voices_->click();
+    boards_.setting();
 }
 
 void MainEventsLog::Resume() {
     time().setTimeScale(1.0f);
-    if (controlsBeforePause_) GetControl();
-    click();
-    show(PauseCanvas, false);
-    show(SettingCanvas, false);
+    const bool controlsWereShown = boards_.resume();
+    if (controlsWereShown) GetControl();
+    voices_->click();
     if (AudioSlider) {
         engine().store().setFloat("AudioValue", AudioSlider->value());
         engine().store().commit();
@@ -580,25 +427,19 @@ void MainEventsLog::AudioChange() {
 }
 
 void MainEventsLog::MusicOnOff() {
-    auto& store = engine().store();
-    if (musicOn) {
-        musicOn = false;
-        setText(MusicText, "Off");
-        if (AudioSource_themeMusic) AudioSource_themeMusic->stop();
-        store.setInt("MusicOn", 0);
-    } else {
-        musicOn = true;
-        setText(MusicText, "On");
-        click();
-        if (AudioSource_themeMusic) AudioSource_themeMusic->play();
-        store.setInt("MusicOn", 1);
+    musicOn = !musicOn;
+    setText(MusicText, musicOn ? "On" : "Off");
+    if (musicOn) voices_->click();  // the click sounds only on the way on
+    if (AudioSource_themeMusic) {
+        if (musicOn) AudioSource_themeMusic->play();
+        else AudioSource_themeMusic->stop();
     }
-    store.commit();
+    engine().store().setInt("MusicOn", musicOn ? 1 : 0);
+    engine().store().commit();
 }
 
-void MainEventsLog::RemoveControl() { show(PlayCanvas, false); }
-
-void MainEventsLog::GetControl() { show(PlayCanvas, true); }
+void MainEventsLog::RemoveControl() { boards_.showControls(false); }
+void MainEventsLog::GetControl() { boards_.showControls(true); }
 
 void MainEventsLog::disableMove() {
     if (!NinjaMovScript) return;
@@ -610,20 +451,13 @@ void MainEventsLog::disableMove() {
 
 void MainEventsLog::FadeIn() {
     RemoveControl();
-    show(BlackScene, true);
     if (cameraScript) cameraScript->FollowSpeed -= 2.0f;
-    if (!BlackSceneAnim && BlackScene) BlackSceneAnim = BlackScene->getComponent<engine::Animator>();
-    if (BlackSceneAnim) BlackSceneAnim->setTrigger("FadeIn");
+    boards_.fade("FadeIn");
 }
 
 void MainEventsLog::FadeInDone() {
-    show(BlackScene, false);
-    disableMove();
-    GetControl();
-    takeHeldDirections();
+    handOverControl();
     if (cameraScript) cameraScript->FollowSpeed += 2.0f;
-    // A death before the first checkpoint returns the ninja to where the level began.
-    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
 }
 
 void MainEventsLog::FadeInDonelv1(int i) {
@@ -631,91 +465,67 @@ void MainEventsLog::FadeInDonelv1(int i) {
         if (cameraScript) cameraScript->FollowSpeed += 2.0f;
         return;
     }
-    show(BlackScene, false);
-    disableMove();
-    GetControl();
-    takeHeldDirections();
-    if (NinjaMovScript) NinjaMovScript->ActiveCheckpoint = NinjaMovScript->transform().position();
+    handOverControl();
 }
 
-void MainEventsLog::takeHeldDirections() {
-    // A direction held while the level faded in counts from the hand-over, from
-    // the keyboard, a controller or a thumb already on the pad alike.
-    for (DeviceControls* device : scene().findComponents<DeviceControls>()) device->takeHeldDirections();
-    for (Touch_BTN_Arrows* pad : scene().findComponents<Touch_BTN_Arrows>()) pad->takeHeldTouch();
+void MainEventsLog::handOverControl() {
+    boards_.hideBlack();
+    disableMove();
+    GetControl();
+    if (!NinjaMovScript) return;
+    NinjaMovScript->takeHeldDirections();
+    // A death before the first checkpoint returns the ninja to where the level began.
+    NinjaMovScript->ActiveCheckpoint = NinjaMovScript->ninjaObject().transform().position();
 }
 
 // ---- Death and revival -----------------------------------------------------------
+
+void MainEventsLog::saveMoney() {
+    auto& store = engine().store();
+    store.setInt("Coin", coin);
+    store.setInt("DM", dM);
+}
 
 void MainEventsLog::PlayerDied(const std::string& s) {
     Life -= 1;
     if (Life < 0) Life = 0;
     else showLives();
     dieing = true;
-
-    for (engine::AudioSource* voice : {AudioSource_DashOk, AudioSource_Checkpoint, AudioSource_Jump_ManSound, AudioSource_baygau2})
-        if (voice) voice->stop();
-    const auto& cries = s == "KillZone" ? AudioClip_DeathKillZone
-                        : s == "Doc"    ? AudioClip_DeathDoc
-                        : s == "Chay"   ? AudioClip_DeathChay
-                                        : AudioClip_Death;
-    play(AudioSource_Death, draw(cries));
+    voices_->death(s);
 
     chet += 1;
     runDeaths_ += 1;
-    auto& store = engine().store();
-    store.setInt("Coin", coin);
-    store.setInt("DM", dM);
-    store.setInt("Chet", chet);
-    store.commit();
+    saveMoney();
+    engine().store().setInt("Chet", chet);
+    engine().store().commit();
 
     // The other displays keep running and show their remaining time again next frame.
-    isDashFill = false;
-    for (engine::UiImage* image : {DashCoolDown, FiCoolDown, TransCoolDown, Trans2CoolDown}) setCooldownFill(image, 0.0f);
+    dashSlot_.stop();
+    for (CooldownSlot* slot : {&dashSlot_, &fiSlot_, &transSlot_, &disguiseSlot_}) slot->fill(0.0f);
     show(PlaySkillsCanvas, true);
     show(Trans2CoolDown, false);
     FiGRelease();
 }
 
 void MainEventsLog::ComeBackCP() {
-    auto& store = engine().store();
-    store.setInt("Coin", coin);
-    store.setInt("DM", dM);
-    store.commit();
+    saveMoney();
+    engine().store().commit();
     dieing = false;
-    if (chance(30)) {
-        const engine::AudioClip* voice = drawAvoiding(AudioClip_CheckpointVoice, rand1, rand2);
-        if (AudioSource_Death) AudioSource_Death->stop();
-        play(AudioSource_Checkpoint, voice);
-        timeToTalk = now() + 4.0f;
-    }
+    voices_->checkpointVoice();
 }
 
 void MainEventsLog::HetMang() {
-    if (!hoisinhchua) {
-        invoke("chuahoisinh", 0.7f);
-        play(AudioSource_Event, &AudioClip_3mang);
-    } else {
-        invoke("hoisinhroi", 1.0f);
-        play(AudioSource_Event, &AudioClip_gameOver);
-    }
+    invoke(hoisinhchua ? "hoisinhroi" : "chuahoisinh", hoisinhchua ? 1.0f : 0.7f);
+    voices_->outOfLives(hoisinhchua);
 }
 
-void MainEventsLog::chuahoisinh() {
-    show(GameOverCamvas, false);
-    show(HoiSinhCanvas, true);
-    setText(mangchet, "You have died " + std::to_string(chet) + " times");
-}
-
-void MainEventsLog::hoisinhroi() {
-    show(GameOverCamvas, true);
-    show(HoiSinhCanvas, false);
-}
+void MainEventsLog::chuahoisinh() { boards_.revivalOffer(chet); }
+void MainEventsLog::hoisinhroi() { boards_.gameOver(); }
 
 void MainEventsLog::live3000() {
-    click();
+    voices_->click();
     if (coin < kRevivalPrice) {
-        show(NoMoneyCanvas, true);
+        boards_.noMoney(true);
         return;
     }
     coin -= kRevivalPrice;
@@ -729,28 +539,26 @@ void MainEventsLog::live3000() {
 }
 
 void MainEventsLog::liveVideo() {
-    click();
+    voices_->click();
     hoisinhchua = true;
     hoisinh();
 }
 
 void MainEventsLog::hoisinh() {
-    show(GameOverCamvas, false);
-    show(HoiSinhCanvas, false);
+    boards_.closeRevival();
     Life = kLivesAfterRevival;
     showLives();
     if (NinjaMovScript) NinjaMovScript->iReborn();
 }
 
 void MainEventsLog::nothanks() {
-    click();
-    show(GameOverCamvas, true);
-    show(HoiSinhCanvas, false);
+    voices_->click();
+    boards_.gameOver();
 }
 
 void MainEventsLog::BackToRebornBoard() {
-    click();
-    show(NoMoneyCanvas, false);
+    voices_->click();
+    boards_.noMoney(false);
 }
 
 // ---- The level's end -------------------------------------------------------------
@@ -769,37 +577,28 @@ void MainEventsLog::SaveResuil() {
         store.setInt(scrollKey, newScroll);
         store.commit();
     }
-    store.setInt("Coin", coin);
-    store.setInt("DM", dM);
+    saveMoney();
     store.commit();
 }
 
 void MainEventsLog::FinishBusiness() {
-    show(BlackScene, true);
-    if (!BlackSceneAnim && BlackScene) BlackSceneAnim = BlackScene->getComponent<engine::Animator>();
-    if (BlackSceneAnim) BlackSceneAnim->setTrigger("Hit");
+    boards_.fade("Hit");
     invoke("FinishBoard", 1.0f);
 }
 
-void MainEventsLog::FinishBoard() {
-    show(FinishCavas, true);
-    if (!FinishCavas) return;
-    if (auto* texts = FinishCavas->getComponent<FinishAnim>()) texts->ShowRun(Life, runKills_, runPickups_, newScroll);
-    if (auto* board = FinishCavas->getComponentInChildren<engine::Animator>())
-        board->setTrigger(kieucong == 0 ? "Hit" : "Hit1");
-}
+void MainEventsLog::FinishBoard() { boards_.finishBoard(kieucong, Life, runKills_, runPickups_, newScroll); }
 
 void MainEventsLog::loadScene(int buildIndex) {
     time().setTimeScale(1.0f);
-    click();
-    show(LoadingPanel, true);
+    voices_->click();
+    boards_.loading();
     engine().scenes().load(buildIndex);
 }
 
 void MainEventsLog::loadScene(const std::string& name) {
     time().setTimeScale(1.0f);
-    click();
-    show(LoadingPanel, true);
+    voices_->click();
+    boards_.loading();
     engine().scenes().load(name);
 }
 

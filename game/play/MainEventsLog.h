@@ -1,15 +1,18 @@
 #pragma once
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
+#include "game/play/CooldownSlot.h"
+#include "game/play/LevelBoards.h"
 #include "game/play/LevelHooks.h"
+#include "game/play/LevelVoices.h"
+#include "game/play/PaidCheckpoint.h"
 #include <array>
+#include <memory>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
 namespace engine {
-class Animator;
-class AudioSource;
+class Transform;
 class UiImage;
 class UiSlider;
 class UiText;
@@ -19,7 +22,6 @@ namespace game {
 
 class CameraFollowTarget;
 class HUDText;
-class NinjaMovementScript;
 
 // The level's play controller, one per level scene (tag and name "MainEventLog").
 // Created before every other behaviour of the level: it derives the skill numbers
@@ -27,7 +29,14 @@ class NinjaMovementScript;
 // counters and lives, drives the HUD, the cooldown displays, the voices and the
 // music, pause and settings; it books deaths, offers the revival, saves the result
 // at the finish and leaves the level.
-class MainEventsLog : public engine::Behaviour, public LevelPlayHooks {
+// The panels, the paid checkpoint, the sounds and the voice memory are declared
+// with the parts that drive them; their fields keep their names here.
+class MainEventsLog : public engine::Behaviour,
+                      public LevelPlayHooks,
+                      public PaidCheckpointParts,
+                      public LevelBoardParts,
+                      public LevelSounds,
+                      public VoiceMemory {
 public:
     // What each saved skill level (0-7) gives.
     static constexpr std::array<float, 8> kDashCoolDown{16, 15, 14, 13, 12, 11, 10, 9};   // "DashLevel"
@@ -45,7 +54,6 @@ public:
     std::string nextLevel;
     bool lvBoss = false;
     bool canCheck = false;
-    int checkCoin = 0, checkDm = 0;
     int minCoinNho = 0, maxCoinNho = 0;
     int minCoinTo = 0, maxCoinTo = 0;
     int minDM = 0, maxDM = 0;
@@ -57,7 +65,6 @@ public:
     int oldScroll = 0;
     int newScroll = 0;
     std::string scrollKey;
-    bool enoughToCheck = false;
     bool dieing = false;
     bool musicOn = true;
     bool hoisinhchua = false;
@@ -81,77 +88,17 @@ public:
     engine::UiImage* TransCoolDown = nullptr;
     engine::UiImage* Trans2CoolDown = nullptr;
 
-    // The paid checkpoint: its button, the grey cover and the charge bar.
-    bool fiGing = false;
-    float FiGAdd = 0;
-    float fiGTime = 3.0f;
-    engine::UiImage* fiGSlideBorder = nullptr;
-    engine::UiImage* fiGSlide1 = nullptr;
-    engine::UiImage* fiGSlide2 = nullptr;
-    engine::UiImage* CheckCoolDown = nullptr;
-    engine::Object* checkButton = nullptr;
-
-    // Voice memory: no voice before these times, and the last two picks of each
-    // list that must not repeat (older first).
-    float timeToTalk = 0;
-    float timeToEnemyXien = 0;
-    int rand1 = 0, rand2 = 0;  // checkpoint voice
-    int ra1 = 0, ra2 = 0;      // jump voice
-    int ran1 = 0, ran2 = 0;    // dash voice
-
     // Scene references.
-    engine::Object* PlayCanvas = nullptr;
-    engine::Object* PlaySkillsCanvas = nullptr;
-    engine::Object* PauseCanvas = nullptr;
-    engine::Object* SettingCanvas = nullptr;
-    engine::Object* HoiSinhCanvas = nullptr;
-    engine::Object* NoMoneyCanvas = nullptr;
-    engine::Object* GameOverCamvas = nullptr;
-    engine::Object* FinishCavas = nullptr;
-    engine::Object* BlackScene = nullptr;
-    engine::Animator* BlackSceneAnim = nullptr;
-    engine::Object* LoadingPanel = nullptr;
     engine::UiText* CoinText = nullptr;
     engine::UiText* DMText = nullptr;
     engine::UiText* ScrollText = nullptr;
     engine::UiText* Life_bar = nullptr;
     engine::UiText* MusicText = nullptr;
-    engine::UiText* mangchet = nullptr;
     engine::UiSlider* AudioSlider = nullptr;
     CameraFollowTarget* cameraScript = nullptr;
-    NinjaMovementScript* NinjaMovScript = nullptr;
+    NinjaHooks* NinjaMovScript = nullptr;
     HUDText* HUDOut = nullptr;
     HUDText* HUDCrit = nullptr;
-
-    // Sounds: one source per kind of event, and the clips drawn for it.
-    engine::AudioSource* AudioSource_themeMusic = nullptr;
-    std::vector<engine::AudioClip> themeMusicClip;
-    engine::AudioSource* AudioSource_Death = nullptr;
-    std::vector<engine::AudioClip> AudioClip_Death, AudioClip_DeathDoc, AudioClip_DeathChay, AudioClip_DeathKillZone;
-    engine::AudioSource* AudioSource_Event = nullptr;
-    engine::AudioClip AudioClip_3mang, AudioClip_gameOver;
-    engine::AudioSource* AudioSource_Jump_ManSound = nullptr;
-    std::vector<engine::AudioClip> AudioClip_Jump;
-    engine::AudioSource* AudioSource_DashOk = nullptr;
-    std::vector<engine::AudioClip> AudioClip_DashOk, AudioClip_DinhBayGau, AudioClip_DinhBayLong;
-    engine::AudioSource* AudioSource_Checkpoint = nullptr;
-    std::vector<engine::AudioClip> AudioClip_CheckpointVoice;
-    engine::AudioSource* AudioSource_FootStep = nullptr;
-    std::vector<engine::AudioClip> AudioClip_FootStep;
-    engine::AudioSource* AudioSource_EnemiesGback = nullptr;
-    std::vector<engine::AudioClip> AudioClip_EnemiesGback_clip;
-    engine::AudioSource* AudioSource_Ting = nullptr;
-    engine::AudioClip tingting;
-    engine::AudioSource* AudioSource_SetGiat = nullptr;
-    std::vector<engine::AudioClip> AudioClip_Set;
-    engine::AudioSource* AudioSource_EnemyXien = nullptr;
-    std::vector<engine::AudioClip> AudioClip_EnemyXienkk, AudioClip_EnemyXienkg;
-    engine::AudioSource* AudioSource_EnemyChem = nullptr;
-    std::vector<engine::AudioClip> AudioClip_EnemyChem, AudioClip_EnemyChemK;
-    engine::AudioSource* AudioSource_EnemyDeath = nullptr;
-    std::vector<engine::AudioClip> AudioClip_EnemyDeath;
-    engine::AudioSource* AudioSource_baygau2 = nullptr;
-    engine::AudioSource* AudioSource_Click = nullptr;
 
     static void describe(engine::ClassBuilder<MainEventsLog>& b);
     // The level's controller, found by its tag; null outside a level.
@@ -164,8 +111,8 @@ public:
     void GetInfoUpgrage();
 
     // Pickups and the paid checkpoint.
-    void AnTien(int t, NinjaMovementScript* ninja);
-    void AnDM(NinjaMovementScript* ninja);
+    void AnTien(int t, engine::Transform& p);
+    void AnDM(engine::Transform& p);
     void AnMau();
     void AnScroll();
     void TruPhiCheck();
@@ -252,31 +199,27 @@ private:
     // Create-if-missing reads of the store, each committing when it creates.
     int savedInt(const std::string& key, int fallback);
     float savedFloat(const std::string& key, float fallback);
-
-    void setCooldownFill(engine::UiImage* image, float v);
-    // One display: its fraction from the end time; false once it has run out.
-    bool stepCooldown(bool& running, float endTime, float duration, float& fraction, engine::UiImage* image);
-    void showChargeBar(bool shown);
+    void saveMoney();
     void showLives();
     void showMoney();
-    bool canPay(int coins, int diamonds) const;
-
-    // A uniform pick from the list, and one that differs from both remembered picks.
-    const engine::AudioClip* draw(const std::vector<engine::AudioClip>& clips);
-    const engine::AudioClip* drawAvoiding(const std::vector<engine::AudioClip>& clips, int& older, int& newer);
-    void play(engine::AudioSource* source, const engine::AudioClip* clip);
-    void click();
-    bool chance(int percent);
-
     void loadScene(int buildIndex);
     void loadScene(const std::string& name);
-    void takeHeldDirections();
+    void handOverControl();
+
+    // The four cooldown displays, in their order on the HUD.
+    CooldownSlot dashSlot_{isDashFill, timeDashFill, dtime, colD, DashCoolDown};
+    CooldownSlot fiSlot_{isFiFill, timeFiFill, ftime, colF, FiCoolDown};
+    CooldownSlot transSlot_{isTransFill, timeTransFill, ttime, colT, TransCoolDown};
+    CooldownSlot disguiseSlot_{isTrans2Fill, timeTrans2Fill, t2time, colT2, Trans2CoolDown};
+    PaidCheckpoint paidCheckpoint_{*this};
+    LevelBoards boards_{*this};
+    // Made at creation, when the game's clock and dice are at hand.
+    std::unique_ptr<LevelVoices> voices_;
 
     int runDeaths_ = 0;
     int runKills_ = 0;
     int runPickups_ = 0;
     bool finished_ = false;
-    bool controlsBeforePause_ = true;  // the on-screen controls were shown when the game was paused
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 #include <cmath>
 #include <cstdint>
 #include <iterator>

@@ -15,10 +15,13 @@
 #include "engine/store/Store.h"
 #include "engine/physics/PhysicsConfig.h"
 #include "game/play/MainEventsLog.h"
-#include "game/player/CameraFollowTarget.h"
-#include "game/player/EffectController.h"
+#include "game/play/CameraFollowTarget.h"
+#include "game/play/EffectController.h"
+#include "game/player/DeviceControls.h"
 #include "game/player/FiTieuPool.h"
 #include "game/player/NinjaPlatformRoot.h"
+#include "game/player/NinjaTuning.h"
+#include "game/player/Touch_BTN_Arrows.h"
 #include "game/player/XacChetChay.h"
 #include <algorithm>
 #include <cmath>
@@ -31,13 +34,6 @@ using engine::Object;
 using engine::Ref;
 
 namespace {
-// The righting torques straighten a small lean within a step or two. A larger
-// turn (a ninja knocked over, or spun round a corner) is made at a steady rate
-// instead: swung round its middle in one step, the body would drive its end
-// through the floor or the wall and be thrown back out.
-constexpr float kSnapTurnDegrees = 15.0f;
-constexpr float kSteadyTurnRate = 360.0f;  // degrees per second
-
 bool listed(const std::vector<Ref<Object>>& list, const Object& o) {
     return std::any_of(list.begin(), list.end(), [&](const Ref<Object>& r) { return r.get() == &o; });
 }
@@ -154,7 +150,7 @@ bool NinjaMovementScript::isGroundNormal(glm::vec2 n) const {
     return n.x >= Ground_X_MIN && n.x <= Ground_X_MAX && n.y >= Ground_Y_MIN && n.y <= Ground_Y_MAX;
 }
 
-bool NinjaMovementScript::isCeilingNormal(glm::vec2 n) { return n.y < 0.1f && n.x * n.x < 0.7225f; }
+bool NinjaMovementScript::isCeilingNormal(glm::vec2 n) { return n.y < tuning::kCeilingNormalMaxY && n.x * n.x < tuning::kCeilingNormalMaxXSquared; }
 
 glm::vec2 NinjaMovementScript::velocity() const { return body_->velocity(); }
 void NinjaMovementScript::setVelocity(glm::vec2 v) { body_->setVelocity(v); }
@@ -184,8 +180,8 @@ void NinjaMovementScript::start() {
     isTransing = false;
     PlayerSpeedtg = PlayerSpeed;
 
-    tgbv = now() - 1.0f;
-    tgtrans = now() - 1.0f;
+    tgbv = now() - tuning::kAlreadyPast;
+    tgtrans = now() - tuning::kAlreadyPast;
     timeToDash = now();
     timeToTrans = now();
     timeCheckingAdd = 0;
@@ -202,10 +198,10 @@ void NinjaMovementScript::start() {
     camTargetStartPos = camTarget->localPosition();
     camTargetStartIventPos = {-camTargetStartPos.x, camTargetStartPos.y, 0.0f};
 
-    Ground_X_MIN = -0.75f;
-    Ground_X_MAX = 0.75f;
-    Ground_Y_MIN = 0.5f;
-    Ground_Y_MAX = 1.0f;
+    Ground_X_MIN = tuning::kGroundNormalMinX;
+    Ground_X_MAX = tuning::kGroundNormalMaxX;
+    Ground_Y_MIN = tuning::kGroundNormalMinY;
+    Ground_Y_MAX = tuning::kGroundNormalMaxY;
     DoubleJump = true;
     ActiveCheckpoint = transform().position();
 
@@ -213,7 +209,7 @@ void NinjaMovementScript::start() {
     NinjaPlatformRoot = follower ? follower->getComponent<class NinjaPlatformRoot>() : nullptr;
     if (follower) follower->setName("NINJA_PlatformRoot");
 
-    WallGripEmissionRate = 10;
+    WallGripEmissionRate = tuning::kWallGripEmissionRate;
     setWallGripEmission(0);
     PlayerLooksRight = true;
     MySpriteOriginalScale = MySpriteOBJ->transform().localScale();
@@ -249,7 +245,7 @@ void NinjaMovementScript::Button_Jump_release() {}
 void NinjaMovementScript::Button_Jump_press() {
     if (dashing || Freezz || Checking) return;
     Btn_Jump_bool = true;
-    JustPressedSpace = 2;
+    JustPressedSpace = tuning::kJumpPressQuietSteps;
     if (IsGrounded) {
         groundJump();
     } else if (DoubleJump && !WallTouch) {
@@ -263,10 +259,10 @@ void NinjaMovementScript::groundJump() {
     DJ_available = true;
     if (AudioSource_Jump) AudioSource_Jump->play();
     if (MainEventsLog_script) MainEventsLog_script->playerJump();
-    JumpForceCount = 0.02f;
+    JumpForceCount = tuning::kJumpHoldBudget;
     const glm::vec2 up = NinjaVisualRoot->transform().up();
     setVelocity(glm::vec2(velocity().x, 0.0f) + up * JumpForce);
-    if (JumpParticles_floor) JumpParticles_floor->emit(20);
+    if (JumpParticles_floor) JumpParticles_floor->emit(tuning::kJumpBurst);
     j2 = 0;
 }
 
@@ -274,9 +270,9 @@ void NinjaMovementScript::doubleJump() {
     DJ_available = false;
     if (AudioSource_Jump) AudioSource_Jump->play();
     if (MainEventsLog_script) MainEventsLog_script->playerJump();
-    JumpForceCount = 0.02f;
+    JumpForceCount = tuning::kJumpHoldBudget;
     setVelocity({velocity().x, JumpForce});
-    if (JumpParticles_doublejump) JumpParticles_doublejump->emit(10);
+    if (JumpParticles_doublejump) JumpParticles_doublejump->emit(tuning::kDoubleJumpBurst);
 }
 
 void NinjaMovementScript::wallJump() {
@@ -284,12 +280,12 @@ void NinjaMovementScript::wallJump() {
     DJ_available = true;
     if (AudioSource_Jump) AudioSource_Jump->play();
     if (MainEventsLog_script) MainEventsLog_script->playerJump();
-    JumpForceCount = 0.02f;
+    JumpForceCount = tuning::kJumpHoldBudget;
     WallTouch = false;
-    if (JumpParticles_wall) JumpParticles_wall->emit(20);
+    if (JumpParticles_wall) JumpParticles_wall->emit(tuning::kJumpBurst);
     setVelocity({0.0f, 0.0f});
     // The push off the wall; the rise comes from the jump hold of the next steps.
-    body().addForce({(PlayerLooksRight ? 32.0f : -32.0f) * JumpForce, 0.0f});
+    body().addForce({(PlayerLooksRight ? tuning::kWallJumpPush : -tuning::kWallJumpPush) * JumpForce, 0.0f});
 }
 
 // ---- Every frame -----------------------------------------------------------
@@ -378,32 +374,32 @@ void NinjaMovementScript::stepGravity() {
 void NinjaMovementScript::stepWallSlide() {
     if (WallTouch && !IsGrounded) {
         const glm::vec2 gravity = scene().system<engine::PhysicsWorld>().gravity();
-        setVelocity({velocity().x, 0.01f * gravity.y});
+        setVelocity({velocity().x, tuning::kWallSlide * gravity.y});
     }
 }
 
 void NinjaMovementScript::stepAirRighting() {
     ++UpInTheAir_Counter;
-    if (UpInTheAir_Counter > 5 && !IsGrounded && !WallTouch)
-        turnToward(signedTurn(transform().up(), {0.0f, 1.0f}), 400.0f);
+    if (UpInTheAir_Counter > tuning::kAirRightingDelay && !IsGrounded && !WallTouch)
+        turnToward(signedTurn(transform().up(), {0.0f, 1.0f}), tuning::kAirRightingTorque);
 }
 
 void NinjaMovementScript::turnToward(float turn, float torquePerDegree) {
-    if (std::abs(turn) <= kSnapTurnDegrees) body().addTorque(turn * torquePerDegree * deltaTime());
-    else body().setAngularVelocity(std::copysign(kSteadyTurnRate, turn));
+    if (std::abs(turn) <= tuning::kSnapTurnDegrees) body().addTorque(turn * torquePerDegree * deltaTime());
+    else body().setAngularVelocity(std::copysign(tuning::kSteadyTurnRate, turn));
 }
 
 void NinjaMovementScript::stepJumpHold() {
     if (Btn_Jump_bool && JumpForceCount > 0) {
         setVelocity({velocity().x, JumpForce});
-        JumpForceCount -= 0.1f * deltaTime();
+        JumpForceCount -= tuning::kJumpHoldDrain * deltaTime();
     }
 }
 
 void NinjaMovementScript::stepContactWatchdog() {
     if (OnCollisionStayCounter == 0) ++OnCollisionBugThreshold;
     else OnCollisionStayCounter = 0;
-    if (OnCollisionBugThreshold > 4 && (IsGrounded || WallTouch)) resetContactState();
+    if (OnCollisionBugThreshold > tuning::kContactWatchdogSteps && (IsGrounded || WallTouch)) resetContactState();
 }
 
 void NinjaMovementScript::resetContactState() {
@@ -421,7 +417,7 @@ void NinjaMovementScript::resetContactState() {
 
 void NinjaMovementScript::stepAnimatorAndTimers() {
     const glm::vec2 v = velocity();
-    float horizontal = 4.0f * (v.x * v.x + v.y * v.y);
+    float horizontal = tuning::kAnimatorSpeedScale * (v.x * v.x + v.y * v.y);
     if (JustPressedSpace >= 1) {
         --JustPressedSpace;
         horizontal = 0.0f;
@@ -447,7 +443,7 @@ void NinjaMovementScript::onCollisionEnter(const engine::Collision& collision) {
     if (!IsGrounded) {
         const glm::vec2 v = velocity();
         const bool steering = Btn_Left_bool || Btn_Right_bool;
-        setVelocity({steering ? v.x : 0.25f * v.x, -0.01f});
+        setVelocity({steering ? v.x : tuning::kLandingSpeedKept * v.x, tuning::kLandingFall});
     }
     ++OnCollisionStayCounter;
     OnCollisionBugThreshold = 0;
@@ -473,7 +469,7 @@ void NinjaMovementScript::takeGround(Object& other, glm::vec2 n) {
     rootTo(other);
     j2 = 2;
     IsGrounded = true;
-    body().addForce(n * -300.0f);
+    body().addForce(n * -tuning::kGroundPress);
     if (WallTouch) {
         setWallGripEmission(0);
         FixStateTimer = 0;
@@ -523,10 +519,10 @@ void NinjaMovementScript::onCollisionStay(const engine::Collision& collision) {
                 // Stand perpendicular to the ground and stay pressed onto it; a
                 // ninja knocked over is not pinned down while it gets up.
                 const float turn = signedTurn(transform().up(), n);
-                turnToward(turn, 1000.0f);
-                if (std::abs(turn) <= kSnapTurnDegrees) body().addForce(n * -300.0f);
+                turnToward(turn, tuning::kGroundUpright);
+                if (std::abs(turn) <= tuning::kSnapTurnDegrees) body().addForce(n * -tuning::kGroundPress);
             } else {
-                body().addForce(n * 100.0f);  // too steep: pushed off
+                body().addForce(n * tuning::kSteepPushOff);  // too steep: pushed off
             }
         }
     } else if (WallTouch) {
@@ -536,19 +532,19 @@ void NinjaMovementScript::onCollisionStay(const engine::Collision& collision) {
             const glm::vec2 n = contact.normal;
             const bool wallLike = (n.x < Ground_X_MIN || n.x > Ground_X_MAX) && (n.y < Ground_Y_MIN || n.y > Ground_Y_MAX);
             if (wallLike) {
-                if (!pushingAway) body().addForce(n * -100.0f);
+                if (!pushingAway) body().addForce(n * -tuning::kWallPress);
                 // Lean toward the wall's side rather than the contact normal: at a
                 // wall's end the normal comes from its corner and turns with the
                 // ninja, so a lean toward it would never end.
-                const glm::vec2 tilted = RotateThisVector(transform().up(), PlayerLooksRight ? -1.35f : 1.35f);
-                turnToward(signedTurn(tilted, {n.x > 0.0f ? 1.0f : -1.0f, 0.0f}), 450.0f);
+                const glm::vec2 tilted = RotateThisVector(transform().up(), PlayerLooksRight ? -tuning::kWallTilt : tuning::kWallTilt);
+                turnToward(signedTurn(tilted, {n.x > 0.0f ? 1.0f : -1.0f, 0.0f}), tuning::kWallTorque);
             } else if (!pushingAway) {
-                body().addForce(n * 100.0f);
+                body().addForce(n * tuning::kSteepPushOff);
             }
         }
     } else {
         ++FixStateTimer;
-        if (FixStateTimer > 4)
+        if (FixStateTimer > tuning::kReclassifyAfterSteps)
             for (const auto& contact : collision.contacts)
                 if (contact.otherObject) reclassifyPoint(*contact.otherObject, contact.normal);
     }
@@ -581,7 +577,7 @@ void NinjaMovementScript::onCollisionExit(const engine::Collision& collision) {
             FixStateTimer = 0;
         }
         if (unlist(WalledToObjectsList, other) && WalledToObjectsList.empty()) {
-            if (!NoNeedForSafeJump_bool) walljump_count = 0.16f;
+            if (!NoNeedForSafeJump_bool) walljump_count = tuning::kWallJumpGrace;
             DJ_available = true;
             NoNeedForSafeJump_bool = false;
             detach();
@@ -616,7 +612,7 @@ engine::Routine NinjaMovementScript::Fi() {
         shuriken->object().setActive(true);
     }
     if (AudioSource_Fi) AudioSource_Fi->play();
-    co_await engine::wait::seconds(0.3f);
+    co_await engine::wait::seconds(tuning::kThrowPose);
     if (AnimatorController) AnimatorController->setBool("Fing", false);
 }
 
@@ -643,9 +639,9 @@ engine::Routine NinjaMovementScript::Dash() {
     if (AudioSource_Dash) AudioSource_Dash->play();
     body().setFreezeRotation(true);
     setVelocity({0.0f, 0.0f});
-    if (JumpParticles_floor) JumpParticles_floor->emit(20);
+    if (JumpParticles_floor) JumpParticles_floor->emit(tuning::kJumpBurst);
 
-    co_await engine::wait::seconds(0.4f);
+    co_await engine::wait::seconds(tuning::kDashTime);
 
     setVelocity({0.0f, velocity().y});
     dashing = false;
@@ -664,12 +660,12 @@ void NinjaMovementScript::stepDash() {
     const glm::vec2 direction = distance > 0 ? toGoal / distance : glm::vec2(PlayerLooksRight ? 1.0f : -1.0f, 0.0f);
     // The ninja's origin is at its feet; the look-ahead starts from its middle so
     // that the ground it stands on does not block the dash.
-    if (!physics.raycast(body().worldCenterOfMass(), direction, 1.0f, dashLayer)) {
+    if (!physics.raycast(body().worldCenterOfMass(), direction, tuning::kDashLookAhead, dashLayer)) {
         const float step = std::min(distance, dashSpeed * deltaTime());
         const glm::vec2 next = here + direction * step;
         transform().setPosition({next, transform().position().z});
     }
-    for (engine::Collider* c : physics.overlapCircle(here, 1.1f))
+    for (engine::Collider* c : physics.overlapCircle(here, tuning::kDashReach))
         if (&c->object() != &object()) c->object().sendMessage("DashOver");
 }
 
@@ -690,7 +686,7 @@ void NinjaMovementScript::bienhinhxuoi() {
     PlayerSpeed = PlayerSpeedTrans;
     showFigure(false);
     if (IsGrounded) body().addForce({0.0f, forceUp});
-    if (WallTouch) body().addForce({PlayerLooksRight ? 1000.0f : -1000.0f, 0.0f});
+    if (WallTouch) body().addForce({PlayerLooksRight ? tuning::kDisguiseWallPush : -tuning::kDisguiseWallPush, 0.0f});
     object().setLayer(engine().service<engine::PhysicsConfig>().layer(kTransformedLayer));
     isTransing = true;
     tgtrans = now() + timeTrans;
@@ -789,14 +785,14 @@ void NinjaMovementScript::iDie(const std::string& d) {
     // Out of view: the camera never follows vertically. Parked there, out of the
     // physics, so that it neither falls back into view nor touches anything
     // while it waits for its rebirth or, after the last life, the revival.
-    transform().setPosition(p + glm::vec3(0.0f, 70.0f, 0.0f));
+    transform().setPosition(p + glm::vec3(0.0f, tuning::kDeathLift, 0.0f));
     setVelocity({0.0f, 0.0f});
     body().setSimulated(false);
 
     if (MainEventsLog_script) MainEventsLog_script->PlayerDied(d);
     if (effectController) effectController->PlayerDie();
     Checking = false;
-    tgbv = now() + 5.0f;
+    tgbv = now() + tuning::kShieldAfterDeath;
     if (AnimatorController) AnimatorController->setBool("Checking", false);
     timeCheckingAdd = 0;
     tgtrans = now();
@@ -805,10 +801,10 @@ void NinjaMovementScript::iDie(const std::string& d) {
 
     const int lives = MainEventsLog_script ? MainEventsLog_script->Life : 1;
     if (lives < 1) {
-        invoke("iHetMang", 1.0f);
+        invoke("iHetMang", tuning::kOutOfLivesDelay);
     } else {
-        invoke("BackToCP", 2.0f);
-        invoke("iReborn", 3.0f);
+        invoke("BackToCP", tuning::kBackToCheckpointDelay);
+        invoke("iReborn", tuning::kRebornDelay);
     }
 }
 
@@ -822,12 +818,12 @@ void NinjaMovementScript::leaveCorpse(const std::string& d, glm::vec2 p) {
     }
     if (ragdoll1)
         if (Object* ragdoll = scene().instantiate(ragdoll1, glm::vec3(p, 0.0f), transform().rotation()))
-            scene().destroy(*ragdoll, 3.0f);
+            scene().destroy(*ragdoll, tuning::kRagdollLife);
 }
 
 void NinjaMovementScript::BackToCP() {
     if (effectController) effectController->HoiSinh(glm::vec2(ActiveCheckpoint));
-    if (cameraScript) cameraScript->FollowSpeed += 3.0f;
+    if (cameraScript) cameraScript->FollowSpeed += tuning::kCameraCatchUp;
     transform().setPosition({ActiveCheckpoint.x, transform().position().y, ActiveCheckpoint.z});
 }
 
@@ -842,18 +838,18 @@ void NinjaMovementScript::iReborn() {
     showFigure(true);
     timeCheckingAdd = 0;
     isDieing = false;
-    invoke("getct", 1.5f);
+    invoke("getct", tuning::kControlsBackDelay);
     if (caiXac) caiXac->HideNow();
     if (MainEventsLog_script) MainEventsLog_script->ComeBackCP();
     body().setSimulated(true);
     transform().setPosition(ActiveCheckpoint);
-    if (cameraScript) cameraScript->FollowSpeed -= 3.0f;
+    if (cameraScript) cameraScript->FollowSpeed -= tuning::kCameraCatchUp;
     setVelocity({0.0f, 0.0f});
     if (trainLine) trainLine->object().setActive(true);
 }
 
 void NinjaMovementScript::iHetMang() {
-    if (cameraScript) cameraScript->FollowSpeed += 3.0f;
+    if (cameraScript) cameraScript->FollowSpeed += tuning::kCameraCatchUp;
     if (MainEventsLog_script) MainEventsLog_script->HetMang();
 }
 
@@ -861,10 +857,17 @@ void NinjaMovementScript::getct() {
     if (MainEventsLog_script) MainEventsLog_script->GetControl();
 }
 
+void NinjaMovementScript::takeHeldDirections() {
+    // A direction held while the level faded in counts from the hand-over, from
+    // the keyboard, a controller or a thumb already on the pad alike.
+    for (DeviceControls* device : scene().findComponents<DeviceControls>()) device->takeHeldDirections();
+    for (Touch_BTN_Arrows* pad : scene().findComponents<Touch_BTN_Arrows>()) pad->takeHeldTouch();
+}
+
 // ---- Checkpoints, traps and gates ----------------------------------------------
 
 void NinjaMovementScript::EnterCheckPoint(glm::vec3 p) {
-    if (random().rangeInclusive(0, 99) <= 34) {
+    if (random().rangeInclusive(0, 99) <= tuning::kCheckEffectMaxRoll) {
         playCheckEffect(p);
     }
     ActiveCheckpoint = p;
@@ -894,7 +897,7 @@ void NinjaMovementScript::Button_Check_press() {
     if (isDieing || !MainEventsLog_script || !MainEventsLog_script->enoughToCheck) return;
     Checking = true;
     if (AnimatorController) AnimatorController->setBool("Checking", true);
-    MainEventsLog_script->FiGPress(3.0f);
+    MainEventsLog_script->FiGPress(tuning::kCheckChargeTime);
 }
 
 void NinjaMovementScript::Button_Check_release() {
@@ -919,7 +922,7 @@ void NinjaMovementScript::TrapHold(float holdTime) {
     Freezz = true;
     setVelocity({0.0f, 0.0f});
     if (MainEventsLog_script) {
-        if (holdTime <= 3.0f) MainEventsLog_script->playerDinhBayGau();
+        if (holdTime <= tuning::kBearTrapHoldMax) MainEventsLog_script->playerDinhBayGau();
         else MainEventsLog_script->playerDinhBayLong();
     }
     startRoutine(releaseAfter(holdTime));
@@ -946,12 +949,12 @@ void NinjaMovementScript::CongPortal(Object* target) { enterGate(target, 2, fals
 
 void NinjaMovementScript::AnTien(glm::vec2 p) {
     if (effectController) effectController->AnTien(p);
-    if (MainEventsLog_script) MainEventsLog_script->AnTien(0, this);
+    if (MainEventsLog_script) MainEventsLog_script->AnTien(0, transform());
 }
 
 void NinjaMovementScript::AnTienTo(glm::vec2 p) {
     if (effectController) effectController->AnTien(p);
-    if (MainEventsLog_script) MainEventsLog_script->AnTien(1, this);
+    if (MainEventsLog_script) MainEventsLog_script->AnTien(1, transform());
 }
 
 void NinjaMovementScript::AnMau(glm::vec2) {
@@ -961,7 +964,7 @@ void NinjaMovementScript::AnMau(glm::vec2) {
 
 void NinjaMovementScript::AnDM(glm::vec2) {
     if (effectController) effectController->AnDM(glm::vec2(transform().position()));
-    if (MainEventsLog_script) MainEventsLog_script->AnDM(this);
+    if (MainEventsLog_script) MainEventsLog_script->AnDM(transform());
 }
 
 void NinjaMovementScript::AnScroll(glm::vec2) {
@@ -970,9 +973,9 @@ void NinjaMovementScript::AnScroll(glm::vec2) {
 }
 
 void NinjaMovementScript::NinjaKilledEnemy(glm::vec2 p) {
-    if (random().rangeInclusive(1, 99) < 34 && dm) {
+    if (random().rangeInclusive(1, 99) < tuning::kDiamondRollBelow && dm) {
         if (Object* diamond = scene().instantiate(dm, glm::vec3(p, 0.0f)))
-            if (auto* rb = diamond->getComponent<engine::Rigidbody2D>()) rb->addForce({0.0f, 1250.0f});
+            if (auto* rb = diamond->getComponent<engine::Rigidbody2D>()) rb->addForce({0.0f, tuning::kDiamondPopUp});
         if (MainEventsLog_script) MainEventsLog_script->TingTing();
     }
     countKill();

@@ -127,7 +127,7 @@ public:
     void Button_Trans_press();
     void bienhinhxuoi();
     void bienhinhnguoc();
-    void AnBV();
+    void AnBV() override;
     void FootStep();
 
     // Deaths, each behind its guard.
@@ -139,17 +139,18 @@ public:
     void NinjaBiXien() override;
     void NinjaBiBan() override;
     void NinjaBiTrapDam() override;
-    void NinjaDiesKillZone();
+    void NinjaDiesKillZone() override;
     void NinjaDies() override;
     // The death sequence and the way back.
     void iDie(const std::string& kind);
     void BackToCP();
-    void iReborn();
+    void iReborn() override;
     void iHetMang();
+    void takeHeldDirections() override;
     void getct();
 
     // Checkpoints, traps, gates.
-    void EnterCheckPoint(glm::vec3 p);
+    void EnterCheckPoint(glm::vec3 p) override;
     void EnterCheckPointCash(glm::vec3 p);
     void Button_Check_press();
     void Button_Check_release();
@@ -159,11 +160,11 @@ public:
     void CongPortal(engine::Object* target);
 
     // Pickups, forwarded to the level play controller with their effects.
-    void AnTien(glm::vec2 p);
-    void AnTienTo(glm::vec2 p);
-    void AnMau(glm::vec2 p);
-    void AnDM(glm::vec2 p);
-    void AnScroll(glm::vec2 p);
+    void AnTien(glm::vec2 p) override;
+    void AnTienTo(glm::vec2 p) override;
+    void AnMau(glm::vec2 p) override;
+    void AnDM(glm::vec2 p) override;
+    void AnScroll(glm::vec2 p) override;
 
     // Kill reports from enemies.
     void NinjaKilledEnemy(glm::vec2 p) override;

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "game/GameScenes.h"
 #include "game/level/LevelLoader.h"
-#include "game/player/CameraFollowTarget.h"
+#include "game/play/CameraFollowTarget.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/TestWorld.h"
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "game/GameScenes.h"
 #include "game/level/CaiLo.h"
 #include "game/level/ThungGo.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>

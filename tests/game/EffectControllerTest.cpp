@@ -2,10 +2,10 @@
 #include "engine/data/Loader.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/TextMesh.h"
-#include "game/player/EffectController.h"
-#include "game/player/HUDText.h"
-#include "game/player/HUDTextChild.h"
-#include "game/player/VongBaoVe.h"
+#include "game/play/EffectController.h"
+#include "game/play/HUDText.h"
+#include "game/play/HUDTextChild.h"
+#include "game/play/VongBaoVe.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 

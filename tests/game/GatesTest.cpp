@@ -22,7 +22,7 @@
 #include "game/level/TranslateObject.h"
 #include "game/level/WeatherLoop.h"
 #include "game/play/MainEventsLog.h"
-#include "game/player/CameraFollowTarget.h"
+#include "game/play/CameraFollowTarget.h"
 #include "game/player/NinjaMovementScript.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
@@ -383,7 +383,7 @@ TEST_F(TutorialTest, AFinishedFreezeTutorialNeverStopsTheGameAgainAndShowsItsBut
     EXPECT_TRUE(run->mainBtn->object().activeSelf()) << "the button is simply there";
     EXPECT_TRUE(shown(pauseButton()));
     ASSERT_TRUE(runIntoTheFirstCard()) << "the next card still stops the game";
-    EXPECT_GT(level->NinjaMovScript->transform().position().x, 18.0f) << "it ran straight through the run card";
+    EXPECT_GT(level->NinjaMovScript->ninjaObject().transform().position().x, 18.0f) << "it ran straight through the run card";
     EXPECT_FALSE(shown(run->ShowObj[0]));
     EXPECT_TRUE(shown(guide("GuideJump")->ShowObj[0]));
 }
@@ -395,7 +395,7 @@ TEST_F(TutorialTest, ACardTutorialIsShownOnceThenGoneAtSetUp) {
     EXPECT_EQ(world->engine().store().getInt("HintJump"), 1) << "written as 1 at set-up";
     Object* card = hintJump->guid;
     EXPECT_FALSE(shown(card));
-    level->NinjaMovScript->transform().setPosition({90.5f, 2.1f, 0});
+    level->NinjaMovScript->ninjaObject().transform().setPosition({90.5f, 2.1f, 0});
     world->engine().service<Input>().injectControl("right", true);
     for (int i = 0; i < 100 && hint("HintJump"); ++i) world->step();
     EXPECT_EQ(hint("HintJump"), nullptr) << "the trigger is gone";

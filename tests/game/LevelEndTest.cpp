@@ -72,10 +72,10 @@ TEST_F(LevelTest, TheResultBoardCountsThisRun) {
                    Case{7, 1, 12, 30, 2, "3/3"}}) {
         SCOPED_TRACE(std::string("lives ") + c.lives + ", scrolls " + std::to_string(c.scrolls));
         play([&](engine::Store& s) { s.setInt("HPLevel", c.hpLevel); });
-        auto* ninja = level->NinjaMovScript;
+        auto* ninja = &this->ninja();
         for (int i = 0; i < c.deaths; ++i) level->PlayerDied("Xien");
         for (int i = 0; i < c.kills; ++i) ninja->NinjaKilledEnemyNoRw({0, 0});
-        for (int i = 0; i < c.coins; ++i) level->AnTien(0, ninja);
+        for (int i = 0; i < c.coins; ++i) level->AnTien(0, ninja->transform());
         for (int i = 0; i < c.scrolls; ++i) level->AnScroll();
 
         level->Finish(0);
@@ -159,7 +159,7 @@ TEST_F(LevelTest, DeathCriesFollowTheKindOfDeath) {
 
 TEST_F(LevelTest, TheThirdDeathOffersARevivalAfterOnePointSevenSeconds) {
     play([](engine::Store& s) { s.setInt("Chet", 41); });
-    auto* ninja = level->NinjaMovScript;
+    auto* ninja = &this->ninja();
     for (int death = 1; death <= 2; ++death) {
         ninja->NinjaDiesKillZone();
         world.run(3.5f);  // back at the checkpoint after 3 s
@@ -216,7 +216,7 @@ TEST_F(LevelTest, ACoinPaidRevivalLeavesNoCheckpointTheBalanceCannotPay) {
     EXPECT_FLOAT_EQ(level->CheckCoolDown->fillAmount(), 1);
 
     world.run(3.0f);
-    auto* ninja = level->NinjaMovScript;
+    auto* ninja = &this->ninja();
     ninja->Button_Check_press();
     EXPECT_FALSE(shown(level->fiGSlide1));
     world.run(ninja->timeForChecking + 0.5f);
@@ -263,7 +263,7 @@ TEST_F(LevelTest, LeavingThroughThePauseMenuLosesTheRunsCoins) {
         SCOPED_TRACE(way);
         play([](engine::Store& s) { s.setInt("Coin", 40); });
         level->minCoinNho = level->maxCoinNho = 25;
-        level->AnTien(0, level->NinjaMovScript);
+        level->AnTien(0, ninja().transform());
         EXPECT_EQ(level->coin, 65);
         level->Pause();
         level->call(way);

@@ -4,7 +4,7 @@
 #include "game/GameScenes.h"
 #include "game/level/LevelList.h"
 #include "game/level/LevelLoader.h"
-#include "game/player/CameraFollowTarget.h"
+#include "game/play/CameraFollowTarget.h"
 #include "game/play/MainEventsLog.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSlider.h"
 #include "engine/ui/UiText.h"
-#include "game/player/CameraFollowTarget.h"
-#include "game/player/HUDText.h"
-#include "game/player/HUDTextChild.h"
+#include "game/play/CameraFollowTarget.h"
+#include "game/play/HUDText.h"
+#include "game/play/HUDTextChild.h"
 #include "game/player/NinjaMovementScript.h"
 #include <SDL.h>
 #include <climits>
@@ -50,8 +50,8 @@ TEST_F(LevelTest, AFreshInstallStartsFromNothing) {
     EXPECT_FLOAT_EQ(level->transCoolDown, 12);
     EXPECT_FLOAT_EQ(level->transTime, 4);
     // The ninja set itself up from the controller, which was created first.
-    EXPECT_FLOAT_EQ(level->NinjaMovScript->DashCoolDown, 16);
-    EXPECT_FLOAT_EQ(level->NinjaMovScript->timeTrans, 4);
+    EXPECT_FLOAT_EQ(ninja().DashCoolDown, 16);
+    EXPECT_FLOAT_EQ(ninja().timeTrans, 4);
 }
 
 TEST_F(LevelTest, ANegativeSavedBalanceStartsTheRunFromNothing) {
@@ -130,14 +130,14 @@ TEST_F(LevelTest, PickupAmountsNeverReachTheUpperBound) {
         int min, max;
         std::set<int> expected;
     };
-    auto* ninja = level->NinjaMovScript;
+    auto* ninja = &this->ninja();
     level->minCoinNho = 1, level->maxCoinNho = 3;
     level->minCoinTo = 10, level->maxCoinTo = 10;
     level->minDM = 2, level->maxDM = 5;
     const Case cases[] = {
-        {[&] { level->AnTien(0, ninja); }, &level->coin, 1, 3, {1, 2}},
-        {[&] { level->AnTien(1, ninja); }, &level->coin, 10, 10, {10}},
-        {[&] { level->AnDM(ninja); }, &level->dM, 2, 5, {2, 3, 4}},
+        {[&] { level->AnTien(0, ninja->transform()); }, &level->coin, 1, 3, {1, 2}},
+        {[&] { level->AnTien(1, ninja->transform()); }, &level->coin, 10, 10, {10}},
+        {[&] { level->AnDM(ninja->transform()); }, &level->dM, 2, 5, {2, 3, 4}},
     };
     for (const Case& c : cases) {
         std::set<int> seen;
@@ -157,7 +157,7 @@ TEST_F(LevelTest, TheCheckButtonCoverFollowsThePrice) {
     level->checkCoin = 100, level->checkDm = 2;
     level->coin = 98, level->dM = 2;
     level->minCoinNho = 1, level->maxCoinNho = 2;  // one coin a pickup
-    auto* ninja = level->NinjaMovScript;
+    auto* ninja = &this->ninja();
     level->CheckEnough();
     EXPECT_FALSE(level->enoughToCheck);
     EXPECT_FLOAT_EQ(level->CheckCoolDown->fillAmount(), 1);
@@ -166,9 +166,9 @@ TEST_F(LevelTest, TheCheckButtonCoverFollowsThePrice) {
     EXPECT_FALSE(level->fiGing) << "no bar without the money";
     EXPECT_FALSE(shown(level->fiGSlide1));
 
-    level->AnTien(0, ninja);
+    level->AnTien(0, ninja->transform());
     EXPECT_FALSE(level->enoughToCheck) << "99 coins";
-    level->AnTien(0, ninja);
+    level->AnTien(0, ninja->transform());
     EXPECT_TRUE(level->enoughToCheck) << "exactly the price";
     EXPECT_FLOAT_EQ(level->CheckCoolDown->fillAmount(), 0);
 
@@ -225,7 +225,7 @@ TEST_F(LevelTest, TheCountersFitEveryBalance) {
         {123456789, 99999999, "123M", "99M"},
         {INT_MAX, INT_MAX, "2.1B", "2.1B"},
     };
-    auto* ninja = level->NinjaMovScript;
+    auto* ninja = &this->ninja();
     level->minCoinNho = level->maxCoinNho = 0;
     level->minDM = level->maxDM = 0;
     level->Life = 98;
@@ -235,8 +235,8 @@ TEST_F(LevelTest, TheCountersFitEveryBalance) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.coinText);
         level->coin = c.coins, level->dM = c.diamonds;
-        level->AnTien(0, ninja);
-        level->AnDM(ninja);
+        level->AnTien(0, ninja->transform());
+        level->AnDM(ninja->transform());
         EXPECT_EQ(level->CoinText->text(), c.coinText);
         EXPECT_EQ(level->DMText->text(), c.dmText);
         // Each text stays clear of the next divider or icon to its right and inside the panel.
@@ -393,7 +393,7 @@ TEST_F(LevelTest, TheVolumeSliderSetsTheMasterVolumeAndResumeSavesIt) {
 
 TEST_F(LevelTest, TheFadeInHandsOverControlWhereTheLevelBegins) {
     load();
-    auto* ninja = level->NinjaMovScript;
+    auto* ninja = &this->ninja();
     EXPECT_TRUE(shown(level->BlackScene));
     EXPECT_FALSE(shown(level->PlayCanvas));
     EXPECT_FLOAT_EQ(level->cameraScript->FollowSpeed, 3) << "the camera lags while the panel fades";

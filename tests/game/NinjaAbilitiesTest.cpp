@@ -6,7 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/GameScenes.h"
 #include "game/play/MainEventsLog.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 #include "game/player/FiTieu.h"
 #include "game/player/FiTieuGolden.h"
 #include "game/player/FiTieuPool.h"

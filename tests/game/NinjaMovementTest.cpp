@@ -9,7 +9,7 @@
 #include "game/GameScenes.h"
 #include "game/play/MainEventsLog.h"
 #include "game/level/MovingPlatform.h"
-#include "game/player/CameraFollowTarget.h"
+#include "game/play/CameraFollowTarget.h"
 #include "game/player/CameraTouchControl.h"
 #include "game/level/LevelList.h"
 #include "game/player/NinjaMovementScript.h"

@@ -41,7 +41,7 @@ protected:
         load(saved);
         world.run(1.5f);
     }
-    game::NinjaMovementScript& ninja() const { return *level->NinjaMovScript; }
+    game::NinjaMovementScript& ninja() const { return *dynamic_cast<game::NinjaMovementScript*>(level->NinjaMovScript); }
     engine::Input& input() { return world.engine().service<engine::Input>(); }
     // Scripted input from now on; its times are game seconds since the level began.
     void script(const std::string& text) { input().play(engine::ScriptedInput::parse(text, "test script")); }

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/play/LevelHooks.h"
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -32,6 +32,16 @@ public:
     void NinjaKilledEnemy(glm::vec2) override { ++kills; }
     void NinjaKilledEnemyNoRw(glm::vec2) override { ++killsNoReward; }
     void CritEnemy() override {}
+    void NinjaDiesKillZone() override {}
+    void AnTien(glm::vec2) override {}
+    void AnTienTo(glm::vec2) override {}
+    void AnMau(glm::vec2) override {}
+    void AnDM(glm::vec2) override {}
+    void AnScroll(glm::vec2) override {}
+    void AnBV() override {}
+    void EnterCheckPoint(glm::vec3) override {}
+    void iReborn() override {}
+    void takeHeldDirections() override {}
 
 private:
     bool killable() {

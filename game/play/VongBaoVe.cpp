@@ -1,4 +1,4 @@
-#include "game/player/VongBaoVe.h"
+#include "game/play/VongBaoVe.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEmitter.h"
 

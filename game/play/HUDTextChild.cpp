@@ -1,4 +1,4 @@
-#include "game/player/HUDTextChild.h"
+#include "game/play/HUDTextChild.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"

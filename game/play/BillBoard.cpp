@@ -1,4 +1,4 @@
-#include "game/player/BillBoard.h"
+#include "game/play/BillBoard.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

@@ -1,4 +1,4 @@
-#include "game/play/SkillKeys.h"
+#include "game/player/SkillKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"

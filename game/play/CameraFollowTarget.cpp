@@ -1,4 +1,4 @@
-#include "game/player/CameraFollowTarget.h"
+#include "game/play/CameraFollowTarget.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "game/player/EffectShowcase.h"
+#include "game/play/EffectShowcase.h"
 #include "engine/core/Object.h"
-#include "game/player/EffectController.h"
-#include "game/player/HUDText.h"
+#include "game/play/EffectController.h"
+#include "game/play/HUDText.h"
 #include <array>
 
 namespace game {

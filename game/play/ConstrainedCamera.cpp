@@ -1,4 +1,4 @@
-#include "game/player/ConstrainedCamera.h"
+#include "game/play/ConstrainedCamera.h"
 #include "engine/core/Object.h"
 #include <algorithm>
 #include <glm/common.hpp>

@@ -1,9 +1,9 @@
-#include "game/player/HUDText.h"
+#include "game/play/HUDText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
-#include "game/player/HUDTextChild.h"
+#include "game/play/HUDTextChild.h"
 
 namespace game {
 

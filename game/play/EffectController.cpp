@@ -1,9 +1,9 @@
-#include "game/player/EffectController.h"
+#include "game/play/EffectController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "game/player/VongBaoVe.h"
+#include "game/play/VongBaoVe.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@ void Boom::describe(engine::ClassBuilder<Boom>& b) {
 
 void Boom::start() {
     invoke("Explor", timeExplor);
-    if (EffectController* fx = soldier_kit::effects(scene())) fx->BoomXi();
+    if (EffectController* fx = EffectController::inScene(scene())) fx->BoomXi();
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ void Explosive::Explor() {
     const glm::vec2 at{transform().position()};
     for (engine::Collider* c : scene().system<engine::PhysicsWorld>().overlapCircle(at, ExplorRadius))
         c->object().sendMessage("Exp");
-    if (EffectController* fx = soldier_kit::effects(scene())) fx->BoomNo(at);
+    if (EffectController* fx = EffectController::inScene(scene())) fx->BoomNo(at);
     scene().destroy(object());
 }
 

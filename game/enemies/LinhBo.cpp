@@ -281,7 +281,7 @@ void LinhBo::reportKill(bool withReward) {
     else PlayerScript->NinjaKilledEnemyNoRw(position2());
 }
 
-EffectController* LinhBo::effects() const { return soldier_kit::effects(scene()); }
+EffectController* LinhBo::effects() const { return EffectController::inScene(scene()); }
 
 glm::vec2 LinhBo::position2() const { return glm::vec2(transform().position()); }
 

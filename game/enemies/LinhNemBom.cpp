@@ -151,7 +151,7 @@ void LinhNemBom::Hit2(glm::vec2) {
 void LinhNemBom::DashOver() {
     if (EnemyDead) return;
     EnemyDead = true;
-    if (EffectController* fx = soldier_kit::effects(scene())) fx->ToeMau(glm::vec2(transform().position()));
+    if (EffectController* fx = EffectController::inScene(scene())) fx->ToeMau(glm::vec2(transform().position()));
     die();
 }
 

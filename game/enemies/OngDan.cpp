@@ -67,7 +67,7 @@ void OngDan::Exp() { splashAndDie(); }
 
 void OngDan::splashAndDie() {
     if (EnemyDead) return;
-    if (EffectController* fx = soldier_kit::effects(scene())) fx->ToeMauXanh(glm::vec2(transform().position()));
+    if (EffectController* fx = EffectController::inScene(scene())) fx->ToeMauXanh(glm::vec2(transform().position()));
     OngDatChet();
 }
 

@@ -21,10 +21,6 @@ engine::Object* ninjaStruck(engine::Object* hit) {
     return nullptr;
 }
 
-EffectController* effects(engine::Scene& scene) {
-    engine::Object* fx = scene.findWithTag("Effect");
-    return fx ? fx->getComponent<EffectController>() : nullptr;
-}
 
 bool requireMarkers(engine::Behaviour& soldier,
                     std::initializer_list<std::pair<const char*, const engine::Transform*>> markers) {

@@ -28,8 +28,6 @@ void disableOwnColliders(engine::Object& soldier);
 // of an untagged child of the ninja (its pickup collector); null for anything else.
 engine::Object* ninjaStruck(engine::Object* hit);
 
-// The level's effects spawner, looked up each time.
-EffectController* effects(engine::Scene& scene);
 
 // Refuses to run a soldier with a missing marker, naming the field.
 bool requireMarkers(engine::Behaviour& soldier, std::initializer_list<std::pair<const char*, const engine::Transform*>> markers);

@@ -1,4 +1,5 @@
 #include "game/enemies/Watcher.h"
+#include "game/play/EffectController.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
@@ -104,6 +105,6 @@ void Watcher::play(const engine::AudioClip& clip) {
     audioS->play();
 }
 
-EffectController* Watcher::effects() const { return soldier_kit::effects(scene()); }
+EffectController* Watcher::effects() const { return EffectController::inScene(scene()); }
 
 }  // namespace game

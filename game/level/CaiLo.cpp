@@ -6,8 +6,7 @@
 namespace game {
 
 void CaiLo::shatter() {
-    if (engine::Object* fx = scene().findWithTag("Effect"))
-        if (auto* effects = fx->getComponent<EffectController>()) effects->ToeSu(glm::vec2(transform().position()));
+    if (auto* effects = EffectController::inScene(scene())) effects->ToeSu(glm::vec2(transform().position()));
 }
 
 }  // namespace game

@@ -6,8 +6,7 @@
 namespace game {
 
 void ThungGo::shatter() {
-    if (engine::Object* fx = scene().findWithTag("Effect"))
-        if (auto* effects = fx->getComponent<EffectController>()) effects->ToeThungGo(glm::vec2(transform().position()));
+    if (auto* effects = EffectController::inScene(scene())) effects->ToeThungGo(glm::vec2(transform().position()));
 }
 
 }  // namespace game

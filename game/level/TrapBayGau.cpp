@@ -10,10 +10,6 @@ namespace game {
 namespace {
 constexpr float kLifetimeAfterBreak = 3.0f;
 
-EffectController* effects(engine::Scene& scene) {
-    engine::Object* fx = scene.findWithTag("Effect");
-    return fx ? fx->getComponent<EffectController>() : nullptr;
-}
 }  // namespace
 
 void TrapBayGau::describe(engine::ClassBuilder<TrapBayGau>& b) { b.field("timeHold", &TrapBayGau::timeHold); }
@@ -27,7 +23,7 @@ void TrapBayGau::onTriggerEnter(engine::Collider& other) {
     ninjaScript = findNinja(scene());
     if (ninjaScript && &ninjaScript->ninjaObject() != &other.object()) ninjaScript = nullptr;
     if (anim) anim->setTrigger("Hit");
-    if (auto* fx = effects(scene())) fx->DamBayGau();
+    if (auto* fx = EffectController::inScene(scene())) fx->DamBayGau();
 
     if (!ninjaScript) {
         Break();
@@ -58,7 +54,7 @@ void TrapBayGau::update() {
 void TrapBayGau::Break() {
     if (br) return;
     if (anim) anim->setTrigger("Break");
-    if (auto* fx = effects(scene())) fx->DamBayGau();
+    if (auto* fx = EffectController::inScene(scene())) fx->DamBayGau();
     actived = false;
     br = true;
 }

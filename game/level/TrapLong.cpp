@@ -11,10 +11,6 @@ namespace {
 constexpr float kLifetimeAfterBreak = 3.0f;
 constexpr float kBreakAfterDeath = 0.5f;
 
-EffectController* effects(engine::Scene& scene) {
-    engine::Object* fx = scene.findWithTag("Effect");
-    return fx ? fx->getComponent<EffectController>() : nullptr;
-}
 }  // namespace
 
 void TrapLong::describe(engine::ClassBuilder<TrapLong>& b) {
@@ -30,7 +26,7 @@ void TrapLong::onTriggerEnter(engine::Collider& other) {
     player = &other.object();
     ninjaScript = findNinja(scene());
     if (ninjaScript && &ninjaScript->ninjaObject() != &other.object()) ninjaScript = nullptr;
-    if (auto* fx = effects(scene())) fx->DamBayGau();
+    if (auto* fx = EffectController::inScene(scene())) fx->DamBayGau();
     if (anim) anim->setTrigger("Hit");
 
     if (!ninjaScript) return;
@@ -66,7 +62,7 @@ void TrapLong::TrapBreak() {
 void TrapLong::Break() {
     if (br) return;
     if (anim) anim->setTrigger("Break");
-    if (auto* fx = effects(scene())) fx->DamBayGau();
+    if (auto* fx = EffectController::inScene(scene())) fx->DamBayGau();
     actived = false;
     br = true;
 }

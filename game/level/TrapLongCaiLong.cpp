@@ -8,8 +8,7 @@ namespace game {
 void TrapLongCaiLong::onCollisionEnter(const engine::Collision&) {
     if (sended) return;
     sended = true;
-    if (engine::Object* fx = scene().findWithTag("Effect"))
-        if (auto* effects = fx->getComponent<EffectController>()) effects->LongRoi();
+    if (auto* effects = EffectController::inScene(scene())) effects->LongRoi();
 }
 
 }  // namespace game

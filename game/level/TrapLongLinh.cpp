@@ -9,10 +9,6 @@ namespace game {
 namespace {
 constexpr float kLaughDelay = 0.3f;
 
-EffectController* effects(engine::Scene& scene) {
-    engine::Object* fx = scene.findWithTag("Effect");
-    return fx ? fx->getComponent<EffectController>() : nullptr;
-}
 }  // namespace
 
 void TrapLongLinh::describe(engine::ClassBuilder<TrapLongLinh>& b) {
@@ -25,11 +21,11 @@ void TrapLongLinh::start() {
 }
 
 void TrapLongLinh::Hehe() {
-    if (auto* fx = effects(scene())) fx->DamBayLong();
+    if (auto* fx = EffectController::inScene(scene())) fx->DamBayLong();
 }
 
 void TrapLongLinh::Xien() {
-    if (auto* fx = effects(scene()))
+    if (auto* fx = EffectController::inScene(scene()))
         fx->ToeMau(glm::vec2(dauGiao ? dauGiao->position() : transform().position()));
     // The ninja may have been replaced since set-up: look it up again.
     if (!scene().findWithTag("Player")) return;

@@ -1,4 +1,5 @@
 #include "game/play/EffectController.h"
+#include "engine/core/Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -76,6 +77,11 @@ void EffectController::describe(engine::ClassBuilder<EffectController>& b) {
         .operation("DamBayLong", &EffectController::DamBayLong)
         .operation("BV", &EffectController::BV)
         .operation("PlayerDie", &EffectController::PlayerDie);
+}
+
+EffectController* EffectController::inScene(engine::Scene& scene) {
+    engine::Object* fx = scene.findWithTag("Effect");
+    return fx ? fx->getComponent<EffectController>() : nullptr;
 }
 
 void EffectController::awake() {

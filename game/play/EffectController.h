@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace engine {
+class Scene;
 class AudioSource;
 class ParticleEmitter;
 }  // namespace engine
@@ -62,6 +63,8 @@ public:
     static constexpr float kCritSilence = 0.1f;
 
     static void describe(engine::ClassBuilder<EffectController>& b);
+    // The level's effects spawner, found by its tag "Effect"; null outside a level.
+    static EffectController* inScene(engine::Scene& scene);
     void awake() override;
 
     void ToeMau(glm::vec2 p);

@@ -73,7 +73,7 @@ void FiTieuBase::describe(engine::ClassBuilder<FiTieuBase>& b) {
 
 void FiTieuBase::awake() {
     if (engine::Object* cam = scene().findWithTag("Cam")) mainCam = &cam->transform();
-    if (engine::Object* fx = scene().findWithTag("Effect")) effectScript = fx->getComponent<EffectController>();
+    effectScript = EffectController::inScene(scene());
     dir = dirF == DirFly::Left ? glm::vec2(-1.0f, 0.0f) : glm::vec2(1.0f, 0.0f);
 }
 

@@ -219,7 +219,7 @@ void NinjaMovementScript::start() {
     Freezz = false;
     if (Object* cam = scene().findWithTag("Cam")) cameraScript = cam->getComponent<CameraFollowTarget>();
     if (!effectController)
-        if (Object* fx = scene().findWithTag("Effect")) effectController = fx->getComponent<EffectController>();
+        effectController = EffectController::inScene(scene());
 
     // The disguise shows the item in use (before any is chosen, the template's default).
     const std::string item = engine().store().getString("TransInUse");

@@ -1,8 +1,10 @@
 #include "engine/core/Reflection.h"
 #include "game/meta/ChatStory.h"
+#include "game/meta/ChoiseBtn.h"
 #include "game/meta/CotTruyen.h"
 #include "game/meta/CotTruyenEnd.h"
 #include "game/meta/FirstScene.h"
+#include "game/meta/ItemScript.h"
 #include "game/meta/LevelButton.h"
 #include "game/meta/LevelChoiseCanvas.h"
 #include "game/meta/LevelSelectButton.h"
@@ -12,6 +14,7 @@
 #include "game/meta/MenuBack.h"
 #include "game/meta/MenuFocus.h"
 #include "game/meta/MenuSceneLink.h"
+#include "game/meta/MenuTabs.h"
 #include "game/meta/PlayAudioSource.h"
 #include "game/meta/PlayButton.h"
 #include "game/meta/Quit.h"
@@ -21,8 +24,14 @@
 #include "game/meta/SZUIRenderQueue.h"
 #include "game/meta/ScriptSkipAnim.h"
 #include "game/meta/ScrollNumb.h"
+#include "game/meta/ShopCanvas.h"
+#include "game/meta/StarTreeDash.h"
+#include "game/meta/StarTreeFi.h"
+#include "game/meta/StarTreeHP.h"
+#include "game/meta/StarTreeTrans.h"
 #include "game/meta/UiTouchControl.h"
 #include "game/meta/UnlockAll.h"
+#include "game/meta/UpgrageCanvas.h"
 #include "game/meta/mainlv.h"
 #include "game/meta/waigua.h"
 
@@ -62,6 +71,19 @@ void registerMetaClasses(engine::ClassRegistry& registry) {
     registry.add<PlayButton>("PlayButton");
     registry.add<ScrollNumb>("ScrollNumb");
     registry.add<LevelSelectButton>("LevelSelectButton");
+
+    // The skill trees.
+    registry.add<UpgrageCanvas>("UpgrageCanvas");
+    registry.add<StarTreeDash>("StarTreeDash");
+    registry.add<StarTreeFi>("StarTreeFi");
+    registry.add<StarTreeHP>("StarTreeHP");
+    registry.add<StarTreeTrans>("StarTreeTrans");
+
+    // The disguise shop.
+    registry.add<ShopCanvas>("ShopCanvas");
+    registry.add<ItemScript>("ItemScript");
+    registry.add<ChoiseBtn>("ChoiseBtn");
+    registry.add<MenuTabs>("MenuTabs");
 }
 
 }  // namespace game

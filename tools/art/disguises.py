@@ -199,7 +199,31 @@ def tuongda():
     return sp
 
 
+def denlong():
+    """The lair's spirit lantern: obsidian with ember cracks and a violet flame."""
+    sp = Sprite("bienhinh_denlong", 110, 150, BOTTOM)
+    obs, dk, ember, spirit = "#22182b", "#150f1b", "#ff5e3a", "#b388ff"
+    shaped(sp, rrect(22, 132, 66, 16, 4), obs, [])
+    shaped(sp, rrect(44, 92, 22, 42, 3), obs, [path(smooth([(50, 98), (56, 112), (52, 128)], closed=False),
+                                                   stroke=ember, stroke_width=2.5, stroke_linecap="round")])
+    shaped(sp, rrect(16, 82, 78, 12, 4), obs, [])
+    shaped(sp, rrect(24, 46, 62, 38, 5), obs, [])
+    sp.add(path(rrect(36, 52, 38, 26, 4), fill=sp.rad([(0, "#f3e6ff"), (55, spirit), (100, "#5a2f8f")]), **ol(2)))
+    sp.add(path(smooth([(55, 76), (46, 66), (52, 58), (55, 50), (60, 60), (64, 68)]), fill="#e2d2ff", opacity=0.9))
+    roof = smooth([(4, 48), (28, 30), (55, 16), (82, 30), (106, 48), (80, 44), (30, 44)], t=0.5)
+    shaped(sp, roof, obs, [path(smooth([(18, 42), (55, 22), (92, 42)], closed=False), stroke=ember, stroke_width=2,
+                                opacity=0.8)])
+    shaped(sp, ell(55, 12, 8, 8), dk, [])
+    sp.add(circle(55, 12, 3, fill=ember))
+    # ember cracks on the base, and the ninja's eyes in the dark behind the flame
+    sp.add(path(smooth([(30, 140), (40, 136), (48, 142)], closed=False), stroke=ember, stroke_width=2.2,
+                stroke_linecap="round"))
+    peeking_eyes(sp, 55, 112, 0.7)
+    return sp
+
+
 def build():
+    denlong()
     goccay()
     bingo()
     bingo2()

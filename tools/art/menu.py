@@ -1,8 +1,9 @@
 """Main menu: its extra icons, the level buttons' highlight and focus ring,
-and the big play button."""
+the big play button, and the skill trees' and the shop's marks."""
 
-from palette import SCARF, SCARF_DARK, SCARF_LIGHT, UI_GOLD, UI_GOLD_LIGHT, UI_INK
-from svg import Sprite, circle, path, poly, rrect, smooth
+from palette import (COIN, COIN_DARK, COIN_LIGHT, DIAMOND, SCARF, SCARF_DARK, SCARF_LIGHT, UI_GOLD, UI_GOLD_LIGHT,
+                     UI_INK)
+from svg import Sprite, circle, ol, path, poly, rrect, smooth, star_pts
 from ui import filled, icon, line
 
 
@@ -58,7 +59,43 @@ def play_button():
                 stroke_linecap="round", opacity=0.12))
 
 
+def tree_marks():
+    # Round a selected node: a cream ring with four ticks, like the focus ring.
+    sp = Sprite("ui/node_select", 130, 130)
+    sp.add(circle(65, 65, 58, fill=sp.rad([(0, UI_GOLD_LIGHT, 0.0), (70, UI_GOLD_LIGHT, 0.2), (100, UI_GOLD_LIGHT, 0.6)])),
+           circle(65, 65, 54, stroke="#f3e6c8", stroke_width=6))
+    for x0, y0, dx, dy in ((65, 2, 0, 12), (65, 128, 0, -12), (2, 65, 12, 0), (128, 65, -12, 0)):
+        sp.add(path(f"M{x0},{y0} l{dx},{dy}", stroke="#ffffff", stroke_width=8, stroke_linecap="round"))
+    # The seventh dash node's reward: a shield the dash breaks traps with.
+    sp = Sprite("ui/tree_shield", 100, 110)
+    body = "M50,6 L90,20 C90,62 74,90 50,104 C26,90 10,62 10,20 Z"
+    sp.add(path(body, fill=sp.lin([(0, "#c8f8ff"), (100, DIAMOND)]), **ol(4)),
+           path("M50,18 L78,28 C78,60 66,80 50,92 Z", fill="#ffffff", fill_opacity=0.35),
+           path(poly(star_pts(50, 52, 4, 22, 7, -90)), fill=COIN_LIGHT, stroke=COIN_DARK, stroke_width=2.5,
+                stroke_linejoin="round"))
+
+
+def shop_marks():
+    # Tags under a shop item: in use (scarf red), owned (gold check), price (coin).
+    sp = Sprite("ui/tag_inuse", 160, 52)
+    sp.add(path(rrect(2, 2, 156, 48, 24), fill=sp.lin([(0, SCARF_LIGHT), (100, SCARF)]), stroke=UI_GOLD_LIGHT,
+                stroke_width=3))
+    sp = Sprite("ui/tag_owned", 160, 52)
+    sp.add(path(rrect(2, 2, 156, 48, 24), fill=UI_INK, fill_opacity=0.95, stroke=UI_GOLD_LIGHT, stroke_width=3))
+    sp = Sprite("ui/tag_price", 160, 52)
+    sp.add(path(rrect(2, 2, 156, 48, 24), fill="#000000", fill_opacity=0.45, stroke=COIN_DARK, stroke_width=3))
+    sp = Sprite("ui/icon_owned", 100, 100)  # a gold tick
+    sp.add(path("M18,54 L42,78 L84,24", stroke="#120e18", stroke_width=20, stroke_linecap="round",
+                stroke_linejoin="round"),
+           path("M18,54 L42,78 L84,24", stroke=COIN, stroke_width=11, stroke_linecap="round", stroke_linejoin="round"))
+    # The floor a disguise stands on in its card.
+    sp = Sprite("ui/item_floor", 180, 40)
+    sp.add(path("M10,20 C40,4 140,4 170,20 C140,36 40,36 10,20 Z", fill=sp.rad([(0, UI_GOLD, 0.45), (100, UI_GOLD, 0.0)])))
+
+
 def build():
     icons()
     level_marks()
     play_button()
+    tree_marks()
+    shop_marks()

@@ -230,18 +230,6 @@ def level_choise():
     ])
 
 
-def page(name, title, note):
-    """A page of its own in place of the level panel (the skill trees, the shop)."""
-    base = f"{M}/{name}"
-    return obj(name, [fill()], [
-        obj("Panel", [rect((0, 40), (1200, 620)), image("ui/panel", slice_=30)], [
-            obj("Title", [rect((0, 270), (660, 132)), image("ui/ribbon")], [label("Text", title, 60, (0, 6), (520, 90))]),
-            label("Note", note, 40, (0, 40), (1000, 240), bold=False, wrap=True),
-            pill("Back", "Back", (0, -210), (360, 110), [bind(f"{base}/Panel/Back", "HireAndShow"), bind(M, "ClickNomal")],
-                 extra=[{"class": "MainBtn", "ShowItem": [LC], "HireItems": [base]}]),
-        ])], active=False)
-
-
 def close_button(panel_path, caption, pos, size=(360, 110), sprite="ui/button_play", extra_clicks=()):
     path = f"{panel_path}/Panel/OK"
     return pill("OK", caption, pos, size, list(extra_clicks) + [bind(path, "HireAndShow")], sprite=sprite,
@@ -342,8 +330,9 @@ def select_scene():
     panels = ["Loading", "QuitBoard", "RateThankPanel", "RatePanel", "GiftReward", "Guide", "Skills", "Shop", "LevelChoise"]
     back = [None, None, f"{M}/RateThankPanel/Panel/OK", f"{M}/RatePanel/Panel/Later", f"{M}/GiftReward/Panel/OK",
             f"{M}/Guide/Panel/OK", f"{M}/Skills/Panel/Back", f"{M}/Shop/Panel/Back", f"{M}/TopBar/Quit"]
+    # The skill trees and the shop take the confirm key themselves.
     confirm = [None, None, f"{M}/RateThankPanel/Panel/OK", f"{M}/RatePanel/Panel/Rate", f"{M}/GiftReward/Panel/OK",
-               f"{M}/Guide/Panel/OK", f"{M}/Skills/Panel/Back", f"{M}/Shop/Panel/Back", None]
+               f"{M}/Guide/Panel/OK", None, None, None]
     sounds = obj("Sounds", [], [sound("Theme", "music_menu", music=True), sound("Level", "ui_select"),
                                 sound("LevelFalse", "ui_error"), sound("Play", "ui_play"), sound("Nomal", "ui_page"),
                                 sound("Buy", "ui_buy"), sound("Win", "ui_reward"), sound("Board", "ui_click")])
@@ -359,10 +348,10 @@ def select_scene():
         {"class": "UiTouchControl"},
         {"class": "MenuBack", "panels": [f"{M}/{p}" for p in panels], "backButtons": back,
          "confirmButtons": confirm, "quit": f"{M}/TopBar/Quit"},
+        {"class": "MenuTabs", "tabs": [LC, f"{M}/Skills", f"{M}/Shop"], "prevControl": "", "nextControl": "menuPage",
+         "mainScript": M},
     ], [sounds] + shade + [top_bar(), level_choise(),
-                           page("Skills", "Skill trees", "The masters of the dash, the shuriken, the shield and the "
-                                "disguise will teach here soon."),
-                           page("Shop", "Shop", "Disguises for every world will be sold here soon."),
+                           skill_shop.skills_page(), skill_shop.shop_page(),
                            bottom_bar()] + boards)
     return {"_about": "The main menu, made by tools/menus/make_menus.py: the level-select panel with one world "
                       "panel per world, the skill and shop pages, the guide, gift, rating and quit boards.",
@@ -418,5 +407,6 @@ def write(name, doc):
 
 
 if __name__ == "__main__":
+    import skill_shop
     write("Select.json", select_scene())
     write("LevelSelect.json", level_select_scene())

@@ -239,8 +239,14 @@ void Input::apply(const ScriptedEvent& e) {
     }
 }
 
+// A scripted event at game time t reaches the frame that runs the step after
+// t's step, and that frame's behaviours see it right after that one step, so
+// a replay plays the same at any frame rate. Frames that run no step (a fast
+// display) leave it waiting, unless the game is paused and no step is coming.
 void Input::playDueEvents() {
-    const double now = engine_.time().nowPrecise() + kScriptTolerance;
+    const Time& time = engine_.time();
+    if (time.frameSteps() == 0 && time.timeScale() > 0.0f) return;
+    const double now = time.lastStepTime() + kScriptTolerance;
     const auto& events = script_.events();
     while (scriptNext_ < events.size() && events[scriptNext_].time <= now) apply(events[scriptNext_++]);
 }

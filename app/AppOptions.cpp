@@ -24,6 +24,13 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
                                                                                   : "expects an http:// or https:// address";
         });
     cli.add_flag("--verbose", o.verbose, "Log to the console in headless runs too");
+    cli.add_option("--frame-rate", o.frameRate, "HZ: headless frames of 1/HZ s (physics keeps its fixed step)")
+        ->check(CLI::Range(1.0f, 1000.0f));
+    cli.add_option("--frames", o.frames, "Frames to run, windowed or headless")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--frame-stats", o.frameStats,
+                 "Draw every frame and print its averages at the end (CPU ms, items, draw calls, screens drawn)");
+    bool noVsync = false;
+    cli.add_flag("--no-vsync", noVsync, "Windowed: do not wait for the display's refresh");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -34,6 +41,7 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
         exitCode = 2;
         return std::nullopt;
     }
+    o.vsync = !noVsync;
     for (const std::string& s : shots) {
         const size_t colon = s.find(':');
         try {

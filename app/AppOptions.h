@@ -24,6 +24,10 @@ struct AppOptions {
     std::string tiledProject;  // write the level editor's project file here and exit
     bool verbose = false;
     std::string servicesUrl;  // the online services' address instead of the configured one
+    std::optional<float> frameRate;    // headless: frames of 1/HZ s (default: one physics step)
+    std::optional<int> frames;         // frames to run, windowed or headless
+    bool frameStats = false;           // print the frame's averages at the end
+    bool vsync = true;                 // windowed: wait for the display's refresh
 };
 
 // Parses the command line; on a bad option returns nothing and fills `error`

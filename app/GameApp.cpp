@@ -33,7 +33,9 @@ GameApp::GameApp(AppOptions options) : options_(std::move(options)) {
 
 GameApp::~GameApp() = default;
 
-bool GameApp::needsRenderer() const { return !options_.headless || !options_.screenshots.empty(); }
+bool GameApp::needsRenderer() const {
+    return !options_.headless || !options_.screenshots.empty() || options_.frameStats;
+}
 
 int GameApp::run() {
     if (options_.headless && !options_.verbose) engine::log::problemsOnlyToStandardError();
@@ -124,6 +126,7 @@ bool GameApp::boot() {
         engine::RendererSettings settings;
         settings.width = options_.width;
         settings.height = options_.height;
+        settings.vsync = options_.vsync;
         if (!engine.service<engine::Renderer>().open(settings)) {
             std::cerr << "inkblade: cannot open the " << (options_.headless ? "offscreen frame" : "window") << ": "
                       << SDL_GetError() << "\n";
@@ -148,15 +151,21 @@ bool GameApp::finished() const {
     const auto& time = engine_->time();
     if (engine_->quitRequested()) return true;
     if (options_.steps && time.frameCount() >= std::uint64_t(*options_.steps)) return true;
+    if (options_.frames && time.frameCount() >= std::uint64_t(*options_.frames)) return true;
     if (options_.seconds && time.realTime() >= *options_.seconds - 1e-6) return true;
     if (!options_.steps && !options_.seconds && nextScreenshot_ >= options_.screenshots.size())
         return time.realTime() >= defaultLength_ - 1e-6;
     return false;
 }
 
+float GameApp::headlessFrame() const {
+    return options_.frameRate ? 1.0f / *options_.frameRate : engine::Time::kFixedStep;
+}
+
 int GameApp::runHeadless() {
     auto& engine = *engine_;
     auto& http = engine.service<engine::HttpClient>();
+    const float frame = headlessFrame();
     // Frames run as fast as they can, except while the network is busy: then at
     // most as fast as real time, so answers and time-outs come when they would in play.
     using clock = std::chrono::steady_clock;
@@ -169,21 +178,34 @@ int GameApp::runHeadless() {
             pacing = true;
             const auto due = pacedSince + std::chrono::duration<double>(pacedGameTime);
             if (due > clock::now()) std::this_thread::sleep_until(due);
-            pacedGameTime += engine::Time::kFixedStep;
+            pacedGameTime += frame;
         } else {
             pacing = false;
         }
-        engine.frame(engine::Time::kFixedStep);
-        takeDueScreenshots();
+        engine.frame(frame);
+        if (options_.frameStats) {
+            auto& renderer = engine.service<engine::Renderer>();
+            renderer.drawFrame(engine.scene());
+            takeDueScreenshots();
+            renderer.present();
+            countFrame();
+        } else {
+            takeDueScreenshots();
+        }
     }
+    if (options_.frameStats) std::cout << tally_.summary() << std::endl;
     printFigures();
     return 0;
+}
+
+void GameApp::countFrame() {
+    if (options_.frameStats) tally_.add(engine_->service<engine::Renderer>());
 }
 
 void GameApp::takeDueScreenshots() {
     if (nextScreenshot_ >= options_.screenshots.size()) return;
     auto& renderer = engine_->service<engine::Renderer>();
-    bool drawn = false;
+    bool drawn = options_.frameStats || !options_.headless;
     while (nextScreenshot_ < options_.screenshots.size() &&
            engine_->service<engine::Input>().scriptTime() >= options_.screenshots[nextScreenshot_].time - 1e-4f) {
         if (!drawn) renderer.drawFrame(engine_->scene());
@@ -192,7 +214,7 @@ void GameApp::takeDueScreenshots() {
         if (!renderer.saveScreenshot(file)) std::cerr << "inkblade: could not write screenshot " << file << "\n";
         ++nextScreenshot_;
     }
-    if (drawn) renderer.present();
+    if (drawn && options_.headless && !options_.frameStats) renderer.present();
 }
 
 void GameApp::printFigures() const {
@@ -215,7 +237,8 @@ int GameApp::runWindowed() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     int shotNumber = 0;
-    while (!engine.quitRequested()) {
+    const bool limited = options_.frames || options_.seconds;
+    while (!engine.quitRequested() && !(limited && finished())) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) engine.requestQuit();
@@ -238,6 +261,8 @@ int GameApp::runWindowed() {
         }
         takeDueScreenshots();
         renderer.present();
+        countFrame();
     }
+    if (options_.frameStats) std::cout << tally_.summary() << std::endl;
     return 0;
 }

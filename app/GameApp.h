@@ -1,5 +1,6 @@
 #pragma once
 #include "AppOptions.h"
+#include "FrameTally.h"
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
@@ -29,10 +30,14 @@ private:
     void takeDueScreenshots();
     void printFigures() const;
     bool finished() const;
+    // The game time one frame of the headless runner covers.
+    float headlessFrame() const;
+    void countFrame();
 
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
     std::size_t nextScreenshot_ = 0;
+    FrameTally tally_;
     // How long a headless run without --seconds or --steps lasts.
     static constexpr float kAfterScript = 10.0f;
     float defaultLength_ = 10.0f;

@@ -32,25 +32,41 @@ void Engine::frame(float realDelta) {
     time_.unscaledDelta_ = realDelta;
     time_.realTime_ += realDelta;
     ++time_.frameCount_;
-    for (auto& s : serviceOrder_) s->beginFrame();
 
     const float scaled = std::min(realDelta, Time::kMaxFrameDelta) * time_.timeScale_;
-    scene_->runPendingStarts();
-
     time_.accumulator_ += scaled;
-    while (time_.accumulator_ >= Time::kFixedStep - 1e-7) {
+    int steps = 0;
+    for (double left = time_.accumulator_; left >= Time::kFixedStep - 1e-7; left -= Time::kFixedStep) ++steps;
+    const double end = time_.frameTime_ + scaled;
+
+    beginFrame(steps);
+    for (int i = 0; i < steps; ++i) {
+        if (i > 0) {
+            finishFrame(time_.stepTime_);
+            beginFrame(steps - i);
+        }
         time_.accumulator_ -= Time::kFixedStep;
         physicsStep();
     }
+    finishFrame(end);
+}
 
-    time_.frameTime_ += scaled;
+void Engine::beginFrame(int steps) {
+    time_.frameSteps_ = steps;
+    for (auto& s : serviceOrder_) s->beginFrame();
+    scene_->runPendingStarts();
+}
+
+void Engine::finishFrame(double until) {
+    const float delta = float(std::max(0.0, until - time_.frameTime_));
+    time_.frameTime_ = std::max(time_.frameTime_, until);
     time_.now_ = std::max(time_.frameTime_, time_.stepTime_);
-    time_.delta_ = scaled;
+    time_.delta_ = delta;
     scene_->runUpdate();
     scene_->scheduler().runFrame();
-    forEachSystem([&](SceneSystem& s) { s.afterUpdate(*scene_, scaled); });
+    forEachSystem([&](SceneSystem& s) { s.afterUpdate(*scene_, delta); });
     scene_->runLateUpdate();
-    forEachSystem([&](SceneSystem& s) { s.beforeRender(*scene_, scaled); });
+    forEachSystem([&](SceneSystem& s) { s.beforeRender(*scene_, delta); });
 
     scene_->flushDestroyed();
     for (auto& s : serviceOrder_) s->endFrame();

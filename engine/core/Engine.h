@@ -68,7 +68,10 @@ public:
 
     // One frame: starts, physics steps for the elapsed game time, updates, timed
     // calls and routines, late updates, the systems, then destruction and any
-    // requested scene load.
+    // requested scene load. A frame of several physics steps (a slow display)
+    // is cut into one pass per step, so input, updates, timed calls and
+    // animation events meet each step as they do at one step per frame: what
+    // the game does does not depend on the frame rate.
     void frame(float realDelta);
     // Runs frames of exactly one physics step each, as the headless runner and tests do.
     void step(int count = 1);
@@ -77,6 +80,9 @@ public:
     bool quitRequested() const { return quit_; }
 
 private:
+    void beginFrame(int steps);
+    // The frame's behaviours and systems, bringing the frame's clock to `until`.
+    void finishFrame(double until);
     void physicsStep();
     template <class Fn>
     void forEachSystem(Fn&& fn);

@@ -23,6 +23,10 @@ public:
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
     std::uint64_t frameCount() const { return frameCount_; }
     std::uint64_t stepCount() const { return stepCount_; }
+    // Game time of the last physics step run.
+    double lastStepTime() const { return stepTime_; }
+    // Physics steps the current frame has still to run, counted at its start.
+    int frameSteps() const { return frameSteps_; }
     bool inPhysicsStep() const { return inPhysicsStep_; }
 
 private:
@@ -37,6 +41,7 @@ private:
     float timeScale_ = 1.0f;
     std::uint64_t frameCount_ = 0;
     std::uint64_t stepCount_ = 0;
+    int frameSteps_ = 0;
     bool inPhysicsStep_ = false;
 };
 

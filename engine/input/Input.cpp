@@ -252,13 +252,18 @@ void Input::apply(const ScriptedEvent& e) {
     }
 }
 
-double Input::scriptTime() const { return engine_.time().nowPrecise() + stoppedTime_; }
+double Input::scriptTime() const { return engine_.time().lastStepTime() + stoppedTime_; }
 
+// A script's clock is game time, plus the real time the game stood still
+// (paused, or a help card up), so a script can also close what stopped it.
+// A scripted event at game time t reaches the frame that runs the step after
+// t's step, and that frame's behaviours see it right after that one step, so
+// a replay plays the same at any frame rate. Frames that run no step (a fast
+// display) leave it waiting, unless the game stands still and no step is coming.
 void Input::playDueEvents() {
-    // A script's clock is game time, plus the real time the game stood still
-    // (paused, or a help card up), so a script can also close what stopped it.
     const Time& time = engine_.time();
     if (time.timeScale() == 0.0f) stoppedTime_ += time.unscaledDelta();
+    else if (time.frameSteps() == 0) return;
     const double now = scriptTime() + kScriptTolerance;
     const auto& events = script_.events();
     while (scriptNext_ < events.size() && events[scriptNext_].time <= now) apply(events[scriptNext_++]);

@@ -134,23 +134,29 @@ void Renderer::drawFrame(Scene& scene) {
     batch_->resetCalls();
     textures_->sweep();
 
-    SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
-    SDL_RenderClear(sdlRenderer_);
     drawWorld(scene);
     drawScreenLayers(scene);
     stats_.drawCalls = batch_->calls();
+    stats_.screens = size_.x > 0.0f && size_.y > 0.0f ? float(batch_->pixels() / (double(size_.x) * size_.y)) : 0.0f;
 }
 
 void Renderer::drawWorld(Scene& scene) {
     Camera* camera = Camera::main(scene);
-    if (!camera) return;
     const ScreenRect view = Camera::viewportFor(size_);
-    const SDL_Rect clip{int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y)};
-    const SDL_Color bg = toSdlColor(camera->backgroundColor());
-    SDL_SetRenderDrawColor(sdlRenderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(sdlRenderer_, &clip);
     const bool bars = view.size != size_;
-    if (bars) SDL_RenderSetClipRect(sdlRenderer_, &clip);
+    // One clear: to the background where the view fills the screen, else to
+    // black bars with the view filled in.
+    const SDL_Color bg = camera ? toSdlColor(camera->backgroundColor()) : SDL_Color{0, 0, 0, 255};
+    if (bars || !camera) SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+    else SDL_SetRenderDrawColor(sdlRenderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(sdlRenderer_);
+    if (!camera) return;
+    const SDL_Rect clip{int(view.origin.x), int(view.origin.y), int(view.size.x), int(view.size.y)};
+    if (bars) {
+        SDL_SetRenderDrawColor(sdlRenderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(sdlRenderer_, &clip);
+    }
+    batch_->setClip(view.origin, view.origin + view.size);
 
     auto* list = scene.findSystem<DrawList>();
     if (list) list->collect(items_);
@@ -187,7 +193,7 @@ void Renderer::drawWorld(Scene& scene) {
         batch_->quad(textures_->get(item.sprite, ppu * scale), v);
     }
     batch_->flush();
-    if (bars) SDL_RenderSetClipRect(sdlRenderer_, nullptr);
+    batch_->setClip({0.0f, 0.0f}, size_);
 }
 
 void Renderer::drawScreenLayers(Scene& scene) {

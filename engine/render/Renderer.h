@@ -70,6 +70,7 @@ public:
         int items = 0;       // world items collected
         int culled = 0;      // of those, off screen
         int drawCalls = 0;   // SDL_RenderGeometry calls, world and interface
+        float screens = 0;   // pixels covered by what was drawn, in screens (overdraw counts every time)
     };
     const FrameStats& lastFrame() const { return stats_; }
 

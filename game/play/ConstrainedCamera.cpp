@@ -1,6 +1,7 @@
 #include "game/play/ConstrainedCamera.h"
 #include "engine/core/Object.h"
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 namespace game {
@@ -17,7 +18,7 @@ void ConstrainedCamera::lateUpdate() {
     if (!target) return;
     const glm::vec3 goal = glm::clamp(target->position() + offset, min, max);
     const glm::vec3 current = transform().position();
-    const float t = std::clamp(smoothing * deltaTime(), 0.0f, 1.0f);
+    const float t = 1.0f - std::exp(-std::max(0.0f, smoothing) * deltaTime());  // the same ease at any frame rate
     transform().setPosition(current + (goal - current) * t);
 }
 

@@ -293,7 +293,6 @@ void NinjaMovementScript::wallJump() {
 void NinjaMovementScript::update() {
     if (engine().service<engine::Input>().keyDown("space")) Button_Jump_press();
     if (walljump_count >= 0) walljump_count -= deltaTime();
-    moveCameraTarget();
     updateWallSlideSound();
     updateCheckTimer();
 }
@@ -320,6 +319,8 @@ void NinjaMovementScript::updateWallSlideSound() {
 // ---- Every physics step ----------------------------------------------------
 
 void NinjaMovementScript::fixedUpdate() {
+    // The camera follows its target at the physics steps, and so does the target.
+    moveCameraTarget();
     if (!Freezz && !Checking) {
         stepMotion();
         stepGravity();

@@ -79,7 +79,7 @@ void XacChetChay::GiatAction(glm::vec2 p) {
     if (SetGiat) SetGiat->restart();
 }
 
-void XacChetChay::update() {
+void XacChetChay::fixedUpdate() {
     if (!startRun) return;
     if (auto* body = object().getComponent<engine::Rigidbody2D>()) {
         const float sign = ninjaFacesRight() ? 1.0f : -1.0f;

@@ -30,7 +30,8 @@ public:
 
     static void describe(engine::ClassBuilder<XacChetChay>& b);
     void awake() override;
-    void update() override;
+    // The run's push is a force, so it goes with the physics steps.
+    void fixedUpdate() override;
 
     void DocAction(glm::vec2 p);
     void XienAction(glm::vec2 p);

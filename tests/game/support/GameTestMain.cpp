@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
+    // Before InitGoogleTest: test lists made from the game's data (every scene) need the classes.
     try {
         engine::registerEngineClasses(engine::classRegistry());
         game::registerGameClasses(engine::classRegistry());
@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
         std::cerr << "game tests: " << e.what() << "\n";
         return 1;
     }
+    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

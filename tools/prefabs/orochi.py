@@ -86,9 +86,9 @@ def ui(name, anchor_min, anchor_max, pos, size, comps=(), children=(), active=Tr
 def health_bar():
     fill = ui("Fill", (0, 0), (1, 1), (0, 0), (-12, -12), [
         {"class": "UiImage", "color": "#b3324aff", "fillMethod": "Horizontal", "fillOrigin": "Left", "fillAmount": 1.0}])
-    frame = ui("Frame", (0.5, 1), (0.5, 1), (0, -70), (900, 46), [{"class": "UiImage", "color": "#1e1a24e6"}], [fill],
+    frame = ui("Frame", (0.5, 1), (0.5, 1), (0, -130), (900, 46), [{"class": "UiImage", "color": "#1e1a24e6"}], [fill],
                active=False)
-    name = ui("Name", (0.5, 1), (0.5, 1), (0, -125), (900, 50), [
+    name = ui("Name", (0.5, 1), (0.5, 1), (0, -185), (900, 50), [
         {"class": "UiText", "text": "OROCHI", "fontSize": 38, "color": "#e6d8ff", "alignment": "MiddleCenter",
          "bold": True}], active=False)
     return {"name": "HealthBar",

@@ -126,3 +126,26 @@ TEST(HttpClientTest, ACancelledRequestNeverCallsBack) {
     stepUntil(world, [] { return false; }, 0.3);
     EXPECT_FALSE(called);
 }
+
+TEST(HttpClientTest, ALongFrameDoesNotTurnAnAnswerThatArrivedMeanwhileIntoATimeOut) {
+    // As a slow phone loading a scene: the game does not poll for longer than the request's limits.
+    LiveService service;
+    TestWorld world;
+    auto& http = world.engine().service<HttpClient>();
+    for (HttpRequest request : {quick(service.url() + "/config/an-env-id.json"), quick(service.url())}) {
+        if (request.url == service.url()) request.method = HttpRequest::Method::ConnectOnly;
+        Outcome out;
+        http.send(request, [&](const HttpResponse& r) {
+            out.done = true;
+            out.response = r;
+        });
+        world.step();
+        const double before = http.listenedSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        world.step();
+        EXPECT_LE(http.listenedSeconds() - before, HttpClient::kLongestCountedGap + 1e-9) << "a stall counts a little";
+        stepUntil(world, [&] { return out.done; }, 10.0);
+        ASSERT_TRUE(out.done) << request.url;
+        EXPECT_TRUE(out.response.ok) << request.url << ": " << out.response.error;
+    }
+}

@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 #include "support/ServiceFixture.h"
 #include <gtest/gtest.h>
+#include <future>
 #include <httplib.h>
 
 using namespace engine;
@@ -148,4 +149,16 @@ TEST(HttpClientTest, ALongFrameDoesNotTurnAnAnswerThatArrivedMeanwhileIntoATimeO
         ASSERT_TRUE(out.done) << request.url;
         EXPECT_TRUE(out.response.ok) << request.url << ": " << out.response.error;
     }
+}
+
+TEST(HttpClientTest, TheLocalServiceStopsEvenRightAfterItStarts) {
+    // A stop that came before the listening thread ran used to leave it listening, and the join hung.
+    // Detached, so a hang fails the test instead of hanging it.
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> cycles = done->get_future();
+    std::thread([done] {
+        for (int i = 0; i < 200; ++i) LiveService quick;
+        done->set_value();
+    }).detach();
+    ASSERT_EQ(cycles.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "a stop hung";
 }

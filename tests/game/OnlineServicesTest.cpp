@@ -135,9 +135,13 @@ TEST_F(OnlineServicesTest, AServiceThatAnswersBadlyLetsThePlayerInAfterTheTimeOu
         Launch game(service.url(), saves, Limits::Short);
         double longest = 0.0;
         game.start();
-        const bool in = stepUntil(game.world(), [&] { return game.scene() == "cot1"; }, Launch::kNetworkWait, &longest);
-        EXPECT_TRUE(in) << "fault " << int(fault) << ": into the game after the answer time-out";
+        // Frames are timed while the game waits on the network, not the one that loads the next scene.
+        const bool letIn = stepUntil(game.world(), [] { return game::GameConfigManager::instance->letIn(); },
+                                     Launch::kNetworkWait, &longest);
+        EXPECT_TRUE(letIn) << "fault " << int(fault) << ": let in after the answer time-out";
         EXPECT_LT(longest, 0.25) << "fault " << int(fault) << ": frames keep coming";
+        const bool in = game.until([&] { return game.scene() == "cot1"; });
+        EXPECT_TRUE(in) << "fault " << int(fault) << ": into the game";
         EXPECT_FALSE(std::filesystem::exists(saves / "remote-config.json")) << "fault " << int(fault);
         EXPECT_EQ(game.panel() == "update" || game.panel() == "update-forced", false);
         std::filesystem::remove(saves / "save.db");

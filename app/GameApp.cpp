@@ -15,7 +15,6 @@
 #include "game/level/TiledProject.h"
 #include "game/services/ServiceSettings.h"
 #include "engine/ui/ShownPanel.h"
-#include "game/meta/MenuBack.h"
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
@@ -223,10 +222,8 @@ void GameApp::printFigures() const {
     figures["steps"] = engine_->time().stepCount();
     figures["time"] = engine_->time().now();
     game::addRunFigures(*engine_, figures);
-    // What the player is looking at: a dialog or board on screen, else the menu's panel on top.
-    std::string panel = engine::shownPanelName(engine_->scene());
-    if (panel.empty()) panel = game::MenuBack::panelOnTop(engine_->scene());
-    figures["panel"] = panel;
+    // What the player is looking at: the dialog, board or panel on top.
+    figures["panel"] = engine::shownPanelName(engine_->scene());
     std::cout << figures.dump() << std::endl;
 }
 

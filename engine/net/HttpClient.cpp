@@ -1,4 +1,5 @@
 #include "engine/net/HttpClient.h"
+#include <algorithm>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@ struct HttpClient::Transfer {
     curl_slist* headers = nullptr;
     HttpResponse response;
     bool tooLarge = false;
+    double listened = 0.0;  // seconds of listening since it started
 };
 
 HttpRequest HttpRequest::get(std::string url) {
@@ -36,6 +38,14 @@ bool hasWebScheme(const std::string& url) {
 }
 
 long milliseconds(float seconds) { return seconds <= 0.0f ? 1L : long(seconds * 1000.0f); }
+
+// libcurl's own limits, on plain real time, only stop a transfer the game did not poll for over a minute.
+constexpr float kStallBackstop = 60.0f;
+
+bool connected(CURL* handle) {
+    curl_off_t micros = 0;
+    return curl_easy_getinfo(handle, CURLINFO_CONNECT_TIME_T, &micros) == CURLE_OK && micros > 0;
+}
 
 }  // namespace
 
@@ -87,8 +97,8 @@ HttpRequestId HttpClient::send(HttpRequest request, HttpCallback done) {
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(r.maxRedirects));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(r.connectTimeout));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, milliseconds(r.totalTimeout));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(r.connectTimeout + kStallBackstop));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, milliseconds(r.totalTimeout + kStallBackstop));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -156,7 +166,31 @@ void HttpClient::finish(CURL* handle, int code) {
     if (t->done) t->done(t->response);
 }
 
+void HttpClient::listen() {
+    const auto now = std::chrono::steady_clock::now();
+    const double gap = lastPoll_ == std::chrono::steady_clock::time_point{}
+                           ? 0.0
+                           : std::chrono::duration<double>(now - lastPoll_).count();
+    lastPoll_ = now;
+    lastGap_ = std::min(gap, kLongestCountedGap);
+    listened_ += lastGap_;
+}
+
+void HttpClient::endOverdueTransfers(double gap) {
+    std::vector<HttpRequestId> overdue;
+    for (auto& [id, t] : transfers_) {
+        t->listened += gap;
+        const bool late = connected(t->handle) ? t->listened >= t->request.totalTimeout
+                                               : t->listened >= std::min(t->request.connectTimeout, t->request.totalTimeout);
+        if (late) overdue.push_back(id);
+    }
+    // A callback may cancel or start other requests: each one is looked up again.
+    for (HttpRequestId id : overdue)
+        if (auto it = transfers_.find(id); it != transfers_.end()) finish(it->second->handle, CURLE_OPERATION_TIMEDOUT);
+}
+
 void HttpClient::poll() {
+    listen();
     // Refusals first, then transfers; callbacks may send new requests.
     auto refused = std::move(refused_);
     refused_.clear();
@@ -168,12 +202,14 @@ void HttpClient::poll() {
         if (done) done(response);
     }
     if (transfers_.empty()) return;
+    // What arrived while the game was busy is read before any time-out is judged.
     int running = 0;
     curl_multi_perform(multi_, &running);
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
         if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
     }
+    endOverdueTransfers(lastGap_);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Engine.h"
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,11 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 // Web requests on libcurl's multi interface. Nothing blocks: the transfers
 // advance once per frame, on the main thread, and each callback runs there,
 // from the frame's start, exactly once (unless cancelled first).
+//
+// A request's time-outs count the time the game was listening: real time
+// between polls, each gap counted up to kLongestCountedGap. A long frame (a
+// scene loading on a slow phone) therefore never turns an answer that arrived
+// meanwhile into a time-out, or a quick connection into "no network".
 class HttpClient : public EngineService {
 public:
     explicit HttpClient(Engine& engine);
@@ -53,6 +59,9 @@ public:
     // Drops a request and its callback (an object that goes away cancels what it asked for).
     void cancel(HttpRequestId id);
     std::size_t pending() const { return transfers_.size() + refused_.size(); }
+    // Seconds the client has been listening (the clock its time-outs run on).
+    double listenedSeconds() const { return listened_; }
+    static constexpr double kLongestCountedGap = 0.25;
 
     // Advances every transfer without waiting; called at each frame's start.
     void poll();
@@ -62,6 +71,8 @@ private:
     struct Transfer;
     static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user);
     void finish(CURL* handle, int code);
+    void listen();
+    void endOverdueTransfers(double gap);
     std::string failureText(const Transfer& transfer, int code) const;
 
     CURLM* multi_ = nullptr;
@@ -69,6 +80,9 @@ private:
     std::unordered_map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
     std::vector<std::pair<HttpRequestId, HttpResponse>> refused_;  // failed before starting
     std::unordered_map<HttpRequestId, HttpCallback> refusedCallbacks_;
+    double listened_ = 0.0;
+    double lastGap_ = 0.0;
+    std::chrono::steady_clock::time_point lastPoll_{};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ShownPanel.h"
 #include "engine/ui/UiBinding.h"
 #include "engine/ui/UiButton.h"
 #include "game/meta/Quit.h"
@@ -13,6 +14,19 @@ void MenuBack::describe(engine::ClassBuilder<MenuBack>& b) {
         .field("backButtons", &MenuBack::backButtons)
         .field("confirmButtons", &MenuBack::confirmButtons)
         .field("quit", &MenuBack::quit);
+}
+
+void MenuBack::awake() {
+    for (size_t i = 0; i < panels.size(); ++i) {
+        engine::Object* panel = panels[i].get();
+        if (!panel) continue;
+        auto* named = panel->getComponent<engine::ShownPanel>();
+        if (!named) {
+            named = &panel->addComponent<engine::ShownPanel>();
+            named->name = panel->name();
+        }
+        named->layer = kBottomLayer + int(panels.size() - 1 - i);
+    }
 }
 
 bool MenuBack::shown(const engine::Object& panel) const {
@@ -53,13 +67,6 @@ void MenuBack::update() {
         return;
     }
     if (engine::Object* button = entry(back ? backButtons : confirmButtons, panel)) tap(*button);
-}
-
-std::string MenuBack::panelOnTop(engine::Scene& scene) {
-    const auto* menu = scene.findComponent<MenuBack>();
-    if (!menu) return "";
-    const engine::Object* panel = menu->top();
-    return panel ? panel->name() : "";
 }
 
 }  // namespace game

@@ -16,6 +16,10 @@ class Quit;
 // the back button of the panel on top and the confirm key its default button,
 // as a tap would. A panel is on top when it is the first of `panels` that is
 // shown; the quit board counts as shown while it stands where Quit shows it.
+//
+// The same order names what the player is looking at: each panel carries a
+// ShownPanel under its own name (given one when its data has none), layered
+// by its place in `panels`, below the online services' dialogs.
 class MenuBack : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Object>> panels;          // topmost first
@@ -23,13 +27,14 @@ public:
     std::vector<engine::Ref<engine::Object>> confirmButtons;  // per panel: what the confirm key taps (none: nothing)
     Quit* quit = nullptr;
 
+    static constexpr int kBottomLayer = 10;  // the services' dialogs and ads stand from 90 up
+
     static void describe(engine::ClassBuilder<MenuBack>& b);
+    void awake() override;
     void update() override;
 
     // The panel on top, or null when none is shown.
     engine::Object* top() const;
-    // The name of the menu panel or board on top in this scene; empty without a menu.
-    static std::string panelOnTop(engine::Scene& scene);
 
 private:
     bool shown(const engine::Object& panel) const;

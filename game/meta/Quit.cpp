@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "engine/ui/ShownPanel.h"
 #include "engine/ui/UiRect.h"
 
 namespace game {
@@ -36,6 +37,13 @@ void Quit::start() {
     rated = store.getInt("Rated");
     tx = store.getInt("Tanxuat");
     if (bang) hiddenAt_ = placeOf(*bang);
+    nameBoard();
+}
+
+void Quit::nameBoard() {
+    // The board is always active and waits off screen: it is named only while it stands where it is shown.
+    if (!bang) return;
+    if (auto* named = bang->getComponent<engine::ShownPanel>()) named->setEnabled(boardShown());
 }
 
 void Quit::act() {
@@ -59,12 +67,14 @@ void Quit::act() {
 void Quit::showBoard() {
     engine::log::info("Do somethings here!");
     if (bang) place(*bang, Vec3);
+    nameBoard();
 }
 
 bool Quit::boardShown() const { return bang && placeOf(*bang) == Vec3 && hiddenAt_ != Vec3; }
 
 void Quit::HideBoard() {
     if (bang) place(*bang, hiddenAt_);
+    nameBoard();
 }
 
 }  // namespace game

@@ -28,6 +28,7 @@ protected:
 
 private:
     void showBoard();
+    void nameBoard();
     glm::vec3 hiddenAt_{0.0f};
 };
 

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiText.h"
-#include "game/meta/GiftAds.h"
+#include "game/services/AdCreator.h"
 
 namespace game {
 
@@ -80,7 +80,7 @@ void mainlv::start() {
         store.setInt("DM", 10000);
         store.commit();
     }
-    adCT = &GiftAds::find(scene());
+    if (engine::Object* holder = scene().find(AdCreator::kObjectName)) adCT = holder->getComponent<AdCreator>();
     activeGift = true;  // the first frame hides the button unless a video is ready
     countDownToRating();
     // What the previous scene loaded and nothing here uses.
@@ -123,8 +123,7 @@ void mainlv::setRateCountDown(int value) {
 }
 
 void mainlv::update() {
-    if (!adCT) return;
-    const bool ready = adCT->GiftAdReady();
+    const bool ready = AdCreator::GiftAdReady();
     if (ready && !activeGift) {
         if (FreeGift) FreeGift->setActive(true);
         activeGift = true;
@@ -152,13 +151,14 @@ void mainlv::MusicOnOff() {
 }
 
 void mainlv::ShowRewardAd() {
-    if (adCT && adCT->GiftAdReady()) adCT->ShowFullAD(0);
+    if (!AdCreator::GiftAdReady() || !adCT) return;
+    adCT->object().sendMessage("ShowFullAD", 0);  // 0: the reward is the menu's gift
 }
 
 void mainlv::ShowComplete() {
     engine::Store& store = engine().store();
-    store.setInt("Coin", store.getInt("Coin") + kGiftCoins);
-    store.setInt("DM", store.getInt("DM") + kGiftDiamonds);
+    store.setInt("Coin", store.getInt("Coin") + AdCreator::kGiftCoins);
+    store.setInt("DM", store.getInt("DM") + AdCreator::kGiftDiamonds);
     showBalances();
     store.commit();
     if (addcoin) addcoin->setActive(true);

@@ -10,7 +10,7 @@ class UiText;
 
 namespace game {
 
-class GiftAds;
+class AdCreator;
 
 // The main menu of the "Select" scene (on the object "CanvasMain"): applies the
 // sound setting, shows the first-visit guide, counts visits towards the rating
@@ -31,7 +31,7 @@ public:
     engine::AudioSource* themeMusic = nullptr;
     engine::Object* hd = nullptr;       // first-visit guide
     engine::Object* addcoin = nullptr;  // the gift's reward panel
-    GiftAds* adCT = nullptr;
+    AdCreator* adCT = nullptr;  // the advertising orchestrator on "AdController", when the entry scene made it
     bool activeGift = false;
     engine::Object* FreeGift = nullptr;
     engine::UiText* coinText = nullptr;
@@ -39,9 +39,6 @@ public:
     engine::UiText* musiconoff = nullptr;
     bool gm = false;  // developer flag: rich purse, every level playable
     int rateCountDown = 0;
-
-    static constexpr int kGiftCoins = 500;
-    static constexpr int kGiftDiamonds = 20;
 
     static void describe(engine::ClassBuilder<mainlv>& b);
     void start() override;

@@ -11,6 +11,11 @@ namespace game {
 
 AdCreator* AdCreator::live_ = nullptr;
 
+// An engine that shuts down frees its objects without their onDestroy: the gateway is gone either way.
+AdCreator::~AdCreator() {
+    if (live_ == this) live_ = nullptr;
+}
+
 void AdCreator::describe(engine::ClassBuilder<AdCreator>& b) {
     b.field("lv", &AdCreator::lv)
         .field("ResetGameData", &AdCreator::ResetGameData)

@@ -17,6 +17,7 @@ class HouseAdScreen;
 // the reward panel.
 class AdCreator : public engine::Behaviour {
 public:
+    static constexpr const char* kObjectName = "AdController";
     static constexpr int kGiftCoins = 500;
     static constexpr int kGiftDiamonds = 20;
 
@@ -24,6 +25,7 @@ public:
     bool ResetGameData = false;
     HouseAdScreen* adScreen = nullptr;
 
+    ~AdCreator() override;
     static void describe(engine::ClassBuilder<AdCreator>& b);
     void awake() override;
     void onEnable() override;

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/data/Files.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/NetworkStatus.h"
 #include "engine/net/RemoteConfig.h"
 #include "game/meta/FirstScene.h"
@@ -13,6 +14,11 @@
 namespace game {
 
 GameConfigManager* GameConfigManager::instance = nullptr;
+
+// An engine that shuts down frees its objects without their onDestroy.
+GameConfigManager::~GameConfigManager() {
+    if (instance == this) instance = nullptr;
+}
 
 void GameConfigManager::describe(engine::ClassBuilder<GameConfigManager>& b) {
     b.field("LocalVersionNumber", &GameConfigManager::LocalVersionNumber)
@@ -60,12 +66,13 @@ void GameConfigManager::Fetch() {
     config.setEnvironmentId(settings.environmentId);
     config.fetchConfigs({{"expansionFlag", false}}, {{"level", 0}, {"score", 0}, {"appVersion", nullptr}});
     waitingForAnswer_ = true;
-    answerDeadline_ = engine().service<engine::NetworkStatus>().wallSeconds() + settings.answerTimeout;
+    // On the web client's clock, as the fetch's own time-outs: a long frame does not use up the wait.
+    answerDeadline_ = engine().service<engine::HttpClient>().listenedSeconds() + settings.answerTimeout;
 }
 
 void GameConfigManager::update() {
     if (!waitingForAnswer_) return;
-    if (engine().service<engine::NetworkStatus>().wallSeconds() < answerDeadline_) return;
+    if (engine().service<engine::HttpClient>().listenedSeconds() < answerDeadline_) return;
     // Connected, but no usable answer in time: the game does not hold the player at the door.
     waitingForAnswer_ = false;
     engine::log::warn("remote configuration: no usable answer in time; starting without it");

@@ -25,6 +25,7 @@ public:
     UpdatePanelManager* updatePanel = nullptr;
     FirstScene* firstScene = nullptr;
 
+    ~GameConfigManager() override;
     static void describe(engine::ClassBuilder<GameConfigManager>& b);
     void awake() override;
     void update() override;

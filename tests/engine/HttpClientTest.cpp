@@ -1,6 +1,7 @@
 #include "engine/net/HttpClient.h"
 #include "support/ServiceFixture.h"
 #include <gtest/gtest.h>
+#include <future>
 #include <httplib.h>
 
 using namespace engine;
@@ -125,4 +126,39 @@ TEST(HttpClientTest, ACancelledRequestNeverCallsBack) {
     EXPECT_EQ(http.pending(), 0u);
     stepUntil(world, [] { return false; }, 0.3);
     EXPECT_FALSE(called);
+}
+
+TEST(HttpClientTest, ALongFrameDoesNotTurnAnAnswerThatArrivedMeanwhileIntoATimeOut) {
+    // As a slow phone loading a scene: the game does not poll for longer than the request's limits.
+    LiveService service;
+    TestWorld world;
+    auto& http = world.engine().service<HttpClient>();
+    for (HttpRequest request : {quick(service.url() + "/config/an-env-id.json"), quick(service.url())}) {
+        if (request.url == service.url()) request.method = HttpRequest::Method::ConnectOnly;
+        Outcome out;
+        http.send(request, [&](const HttpResponse& r) {
+            out.done = true;
+            out.response = r;
+        });
+        world.step();
+        const double before = http.listenedSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        world.step();
+        EXPECT_LE(http.listenedSeconds() - before, HttpClient::kLongestCountedGap + 1e-9) << "a stall counts a little";
+        stepUntil(world, [&] { return out.done; }, 10.0);
+        ASSERT_TRUE(out.done) << request.url;
+        EXPECT_TRUE(out.response.ok) << request.url << ": " << out.response.error;
+    }
+}
+
+TEST(HttpClientTest, TheLocalServiceStopsEvenRightAfterItStarts) {
+    // A stop that came before the listening thread ran used to leave it listening, and the join hung.
+    // Detached, so a hang fails the test instead of hanging it.
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> cycles = done->get_future();
+    std::thread([done] {
+        for (int i = 0; i < 200; ++i) LiveService quick;
+        done->set_value();
+    }).detach();
+    ASSERT_EQ(cycles.wait_for(std::chrono::seconds(60)), std::future_status::ready) << "a stop hung";
 }

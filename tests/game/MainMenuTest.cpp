@@ -8,13 +8,14 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/meta/GamePages.h"
-#include "game/meta/GiftAds.h"
 #include "game/meta/LevelButton.h"
 #include "game/meta/Quit.h"
 #include "game/meta/ScrollNumb.h"
 #include "engine/ui/UiImage.h"
 #include "game/meta/mainlv.h"
 #include "game/play/MainEventsLog.h"
+#include "game/services/AdCreator.h"
+#include "game/services/AdsPackage.h"
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -31,19 +32,27 @@ std::string levelPath(const std::string& level) {
 
 class MainMenuTest : public menu_test::MenuTest {};
 
-// A rewarded video source the test switches on and off.
-class FakeGiftAds : public Component, public game::GiftAds {
+// An ads package whose one rewarded video the test makes ready, or not.
+class HandAds : public game::AdsPackage {
 public:
     bool ready = false;
-    int shown = 0;
-    bool GiftAdReady() const override { return ready; }
-    void ShowFullAD(int lv) override { shown += lv == 0 ? 1 : 100; }
+    std::vector<std::string> shown;
+    void init(std::function<void()> done) override { done(); }
+    void showInterstitial() override {}
+    std::vector<std::string> rewardedNetworks() const override { return {"hand"}; }
+    std::string defaultPlacement(const std::string&) const override { return "DefaultRewardedVideo"; }
+    std::vector<std::string> rewardedPlacements(const std::string&) const override { return {"MenuGift"}; }
+    bool validForRewarded(const std::string&, const std::string&) const override { return true; }
+    bool rewardedReady(const std::string&, const std::string&) const override { return ready; }
+    void showRewarded(const std::string& network, const std::string& placement) override {
+        shown.push_back(network + "/" + placement);
+    }
 };
 
 TEST_F(MainMenuTest, FirstLaunchPlaysTheStoryIntoTruc1AndTheMenuCountsItsVisitsToTheRatingPanel) {
     {
         Launch game(saves);
-        ASSERT_TRUE(game.engine().scenes().loadNow(0));
+        game.start();
         game.run(0.3f);
         ASSERT_EQ(game.scene(), "cot1") << "a fresh launch tells the story";
         game.run(40.0f);
@@ -280,24 +289,34 @@ TEST_F(MainMenuTest, TheGiftButtonFollowsTheVideosReadinessAndAWatchedVideoPays)
     ASSERT_TRUE(game.engine().scenes().loadNow("Select"));
     game.world().step();
     const std::string gift = kMenu + "/BottomBar/FreeGift";
-    EXPECT_FALSE(game.find(gift)->activeSelf()) << "the stand-in never has a video";
+    EXPECT_FALSE(game.find(gift)->activeSelf()) << "no advertising orchestrator: no video";
 
+    // The orchestrator is made by the entry scene and outlives it.
+    auto& orchestrator = game.world().make(game::AdCreator::kObjectName).addComponent<game::AdCreator>();
+    auto owned = std::make_unique<HandAds>();
+    HandAds& ads = *owned;
+    orchestrator.usePackage(std::move(owned));
     ASSERT_TRUE(game.engine().scenes().loadNow("Select"));
-    auto& ads = game.world().make(game::GiftAds::kObjectName).addComponent<FakeGiftAds>();
     game.world().step();
-    EXPECT_FALSE(game.find(gift)->activeSelf());
+    EXPECT_FALSE(game.find(gift)->activeSelf()) << "hidden while no video is ready";
     game.get<game::mainlv>(kMenu)->ShowRewardAd();
-    EXPECT_EQ(ads.shown, 0) << "nothing to show";
+    EXPECT_TRUE(ads.shown.empty()) << "nothing to show";
     ads.ready = true;
     game.world().step();
-    EXPECT_TRUE(game.find(gift)->activeSelf());
+    EXPECT_TRUE(game.find(gift)->activeSelf()) << "shown once one is";
     game.tap(gift);
-    EXPECT_EQ(ads.shown, 1);
-    const int coins = game.store().getInt("Coin");
-    game.get<game::mainlv>(kMenu)->ShowComplete();
+    EXPECT_EQ(ads.shown, std::vector<std::string>{"hand/DefaultRewardedVideo"});
+    EXPECT_EQ(orchestrator.lv, 0) << "the menu's gift";
+
+    const int coins = game.store().getInt("Coin"), diamonds = game.store().getInt("DM");
+    ads.onRewardedSkipped("hand", "DefaultRewardedVideo");
+    EXPECT_EQ(game.store().getInt("Coin"), coins) << "a skipped video pays nothing";
+    EXPECT_EQ(game.panel(), "LevelChoise");
+    ads.onRewardedCompleted("hand", "DefaultRewardedVideo");
     EXPECT_EQ(committedInt("Coin"), coins + 500);
-    EXPECT_EQ(committedInt("DM"), 20);
+    EXPECT_EQ(committedInt("DM"), diamonds + 20);
     EXPECT_EQ(game.get<UiText>(kMenu + "/TopBar/Coin/Text")->text(), std::to_string(coins + 500));
+    EXPECT_EQ(game.get<UiText>(kMenu + "/TopBar/DM/Text")->text(), std::to_string(diamonds + 20));
     EXPECT_EQ(game.panel(), "GiftReward");
     ads.ready = false;
     game.world().step();

@@ -1,11 +1,12 @@
 #pragma once
+#include "GameLaunch.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiRect.h"
 #include "game/GameScenes.h"
-#include "game/meta/MenuBack.h"
+#include "engine/ui/ShownPanel.h"
 #include "support/TestWorld.h"
 #include <SDL.h>
 #include <filesystem>
@@ -14,18 +15,11 @@
 
 namespace menu_test {
 
-// One launch of the game on a save folder kept between launches.
-class Launch {
+// One launch of the game with the menu's ways of looking and touching.
+class Launch : public testing_support::GameLaunch {
 public:
-    explicit Launch(const std::filesystem::path& saves, std::uint64_t seed = 1)
-        : world_(std::make_unique<testing_support::TestWorld>(seed, saves.string())) {
-        game::registerGameScenes(engine());
-    }
-    engine::Engine& engine() { return world_->engine(); }
-    engine::Store& store() { return engine().store(); }
-    testing_support::TestWorld& world() { return *world_; }
+    using GameLaunch::GameLaunch;
     engine::Input& input() { return engine().service<engine::Input>(); }
-    const std::string& scene() { return engine().scenes().activeName(); }
     // Shown or hidden, below an active root.
     engine::Object* find(const std::string& path) {
         const size_t slash = path.find('/');
@@ -40,13 +34,12 @@ public:
         EXPECT_NE(o, nullptr) << path;
         return o ? o->getComponent<T>() : nullptr;
     }
-    std::string panel() { return game::MenuBack::panelOnTop(engine().scene()); }
+    std::string panel() { return engine::shownPanelName(engine().scene()); }
 
     void open(const std::string& scene) {
         ASSERT_TRUE(engine().scenes().loadNow(scene)) << engine().scenes().lastError();
-        world_->step();
+        world().step();
     }
-    void run(float seconds) { world_->run(seconds); }
 
     // The middle of an interface element on the screen.
     glm::vec2 centreOf(const std::string& path) {
@@ -60,9 +53,9 @@ public:
     void tap(const std::string& path, int finger = 0) {
         const glm::vec2 p = centreOf(path);
         input().injectTouch(finger, p.x, p.y, engine::TouchPhase::Began);
-        world_->step();
+        world().step();
         input().injectTouch(finger, p.x, p.y, engine::TouchPhase::Ended);
-        world_->step(2);
+        world().step(2);
     }
     // A click of the left mouse button, through the events SDL would send.
     void click(const std::string& path) {
@@ -77,19 +70,16 @@ public:
             b.button.button = SDL_BUTTON_LEFT;
             b.button.x = int(p.x), b.button.y = int(p.y);
             input().handleEvent(b);
-            world_->step();
+            world().step();
         }
-        world_->step();
+        world().step();
     }
     void press(const std::string& control) {
         input().injectControl(control, true);
-        world_->step();
+        world().step();
         input().injectControl(control, false);
-        world_->step();
+        world().step();
     }
-
-private:
-    std::unique_ptr<testing_support::TestWorld> world_;
 };
 
 class MenuTest : public ::testing::Test {

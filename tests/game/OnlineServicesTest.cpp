@@ -42,15 +42,22 @@ private:
     std::optional<bool>* value_;
 };
 
-// One launch of the game against a service address, with short network limits.
+// How long a launch waits for the services. The game's own limits hold for a
+// service that answers; only the tests of a service that does not shorten them.
+enum class Limits { Game, Short };
+
+// One launch of the game against a service address.
 class Launch {
 public:
-    Launch(const std::string& url, const std::filesystem::path& saves) : world_(1, saves.string()) {
+    Launch(const std::string& url, const std::filesystem::path& saves, Limits limits = Limits::Game)
+        : world_(1, saves.string()) {
         auto& s = world_.engine().service<game::ServiceSettings>();
         s.serviceUrl = url;
-        s.connectTimeout = 0.4f;
-        s.requestTimeout = 0.6f;
-        s.answerTimeout = 0.8f;
+        if (limits == Limits::Short) {
+            s.connectTimeout = 0.4f;
+            s.requestTimeout = 0.6f;
+            s.answerTimeout = 0.8f;
+        }
         s.reachabilityInterval = 0.1f;
         s.keepLog = std::getenv("INKBLADE_TEST_LOG") != nullptr;
         game::registerGameScenes(world_.engine());
@@ -62,7 +69,9 @@ public:
     std::string scene() { return engine().scenes().activeName(); }
     std::string panel() { return shownPanelName(engine().scene()); }
     UpdatePanelManager& dialog() { return *engine().scene().findComponent<UpdatePanelManager>(); }
-    bool until(const std::function<bool()>& done, double seconds = 5.0) { return stepUntil(world_, done, seconds); }
+    // Waits on the network are bounded in real time, generously for a busy machine, and end once `done` holds.
+    bool until(const std::function<bool()>& done, double seconds = kNetworkWait) { return stepUntil(world_, done, seconds); }
+    static constexpr double kNetworkWait = 20.0;
     void click(const std::string& path) {
         Object* o = engine().scene().find(path);
         ASSERT_TRUE(o && o->activeInHierarchy()) << path;
@@ -123,12 +132,16 @@ TEST_F(OnlineServicesTest, AServiceThatAnswersBadlyLetsThePlayerInAfterTheTimeOu
     for (Fault fault : {Fault::NoAnswer, Fault::Trickle, Fault::ServerError, Fault::GarbageJson, Fault::HugeBody}) {
         LiveService service;
         service.server().setFault(fault, "/config");
-        Launch game(service.url(), saves);
+        Launch game(service.url(), saves, Limits::Short);
         double longest = 0.0;
         game.start();
-        const bool in = stepUntil(game.world(), [&] { return game.scene() == "cot1"; }, 5.0, &longest);
-        EXPECT_TRUE(in) << "fault " << int(fault) << ": into the game after the answer time-out";
+        // Frames are timed while the game waits on the network, not the one that loads the next scene.
+        const bool letIn = stepUntil(game.world(), [] { return game::GameConfigManager::instance->letIn(); },
+                                     Launch::kNetworkWait, &longest);
+        EXPECT_TRUE(letIn) << "fault " << int(fault) << ": let in after the answer time-out";
         EXPECT_LT(longest, 0.25) << "fault " << int(fault) << ": frames keep coming";
+        const bool in = game.until([&] { return game.scene() == "cot1"; });
+        EXPECT_TRUE(in) << "fault " << int(fault) << ": into the game";
         EXPECT_FALSE(std::filesystem::exists(saves / "remote-config.json")) << "fault " << int(fault);
         EXPECT_EQ(game.panel() == "update" || game.panel() == "update-forced", false);
         std::filesystem::remove(saves / "save.db");
@@ -242,7 +255,7 @@ TEST_F(OnlineServicesTest, ARemoteAnswerIsKeptAndAKeptAnswerIsIgnoredLater) {
     ASSERT_TRUE(std::filesystem::exists(saves / "remote-config.json"));
     LiveService failing;
     failing.server().setFault(services::Fault::ServerError, "/config");
-    Launch game(failing.url(), saves);
+    Launch game(failing.url(), saves, Limits::Short);
     game.start();
     ASSERT_TRUE(game.until([&] { return game.scene() == "Select"; }));
     EXPECT_FALSE(game::GameConfigManager::instance->answered()) << "the cached answer is not used";

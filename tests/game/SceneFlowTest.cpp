@@ -1,3 +1,4 @@
+#include "GameLaunch.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
@@ -12,8 +13,6 @@
 #include "game/meta/ScriptSkipAnim.h"
 #include "game/play/MainEventsLog.h"
 #include "game/services/GameConfigManager.h"
-#include "game/services/ServiceSettings.h"
-#include "support/ServiceFixture.h"
 #include "support/TestWorld.h"
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,34 +27,13 @@ namespace {
 
 // One launch of the game on a save folder shared between launches. The first
 // level is a bare stand-in here so the flow does not depend on level content.
-class Launch {
+class Launch : public testing_support::GameLaunch {
 public:
-    explicit Launch(const std::filesystem::path& saves, bool realLevels = false)
-        : world_(std::make_unique<TestWorld>(1, saves.string())) {
-        engine().service<game::ServiceSettings>().serviceUrl = service_.url();
-        game::registerGameScenes(engine());
+    explicit Launch(const std::filesystem::path& saves, bool realLevels = false) : GameLaunch(saves) {
         if (!realLevels) engine().scenes().add("Truc1", [](Engine&) { return StagedObjects{}; });
     }
-    Engine& engine() { return world_->engine(); }
-    Store& store() { return engine().store(); }
-    TestWorld& world() { return *world_; }
-    const std::string& scene() { return engine().scenes().activeName(); }
     Object* find(const std::string& path) { return engine().scene().find(path); }
-
-    // The engine starts in the first scene of the build; the version gate lets the player in
-    // once the local services answer.
-    void start() {
-        ASSERT_TRUE(engine().scenes().loadNow(0)) << engine().scenes().lastError();
-        ASSERT_TRUE(testing_support::stepUntil(
-            *world_, [] { return game::GameConfigManager::instance && game::GameConfigManager::instance->letIn(); }, 5.0))
-            << "the gate lets the player in";
-    }
     void open(const std::string& scene) { ASSERT_TRUE(engine().scenes().loadNow(scene)) << engine().scenes().lastError(); }
-    void run(float seconds) { world_->run(seconds); }
-
-private:
-    testing_support::LiveService service_;
-    std::unique_ptr<TestWorld> world_;
 };
 
 class SceneFlowTest : public ::testing::Test {

@@ -285,6 +285,11 @@ def bottom_bar():
     ])
 
 
+def cross_promotion():
+    """The other game on offer, in the lower-right corner above the free-gift button, below the level band."""
+    return {"template": "RecommendGame", "scale": [0.75, 0.75, 1], "overrides": {"UiRect.position": [-EDGE, 160]}}
+
+
 def select_scene():
     shade = [obj("TopShade", [rect((0, -80), (0, 170), (0, 1), (1, 1)), image(color="#1e1a2440")]),
              obj("BottomShade", [rect((0, 90), (0, 190), (0, 0), (1, 0)), image(color="#1e1a2440")])]
@@ -352,7 +357,7 @@ def select_scene():
          "mainScript": M},
     ], [sounds] + shade + [top_bar(), level_choise(),
                            skill_shop.skills_page(), skill_shop.shop_page(),
-                           bottom_bar()] + boards)
+                           bottom_bar(), cross_promotion()] + boards)
     return {"_about": "The main menu, made by tools/menus/make_menus.py: the level-select panel with one world "
                       "panel per world, the skill and shop pages, the guide, gift, rating and quit boards.",
             "objects": [camera("#f4b58a"), background("truc"), canvas]}

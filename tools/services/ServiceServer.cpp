@@ -86,7 +86,10 @@ int ServiceServer::start(const std::string& host, int port) {
         port_ = server_->bind_to_port(host, port) ? port : -1;
     }
     if (port_ < 0) return -1;
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = std::thread([this, ended = listenEnded_] {
+        server_->listen_after_bind();
+        *ended = true;
+    });
     return port_;
 }
 
@@ -98,8 +101,15 @@ bool ServiceServer::run(const std::string& host, int port) {
 
 void ServiceServer::stop() {
     *stopping_ = true;
-    if (server_) server_->stop();
-    if (thread_.joinable()) thread_.join();
+    if (!thread_.joinable()) {
+        if (server_) server_->stop();
+        return;
+    }
+    // A stop that comes before the listening thread has begun listening is lost on it (a busy
+    // machine may not have run that thread yet): wait until it listens, then stop it.
+    while (!server_->is_running() && !*listenEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server_->stop();
+    thread_.join();
 }
 
 }  // namespace services

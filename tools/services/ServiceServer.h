@@ -55,6 +55,7 @@ private:
     std::string faultPrefix_;
     std::atomic<int> requests_{0};
     std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> listenEnded_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace services

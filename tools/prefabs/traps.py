@@ -124,9 +124,10 @@ def spring_spikes():
             obj("Spikes", tag="Trap", layer=TRAP_LAYER, position=[0, -0.55],
                 components=[{"class": "Rigidbody2D", "bodyType": "Kinematic"},
                             {"class": "BoxCollider2D", "size": [1.5, 0.4], "offset": [0, 0.2]}],
-                children=[art("objects/spikes", 20, scale=[1.6, 1.2])]),
+                # Behind the ground (terrain sorts at 10): sunk, they stay out of sight.
+                children=[art("objects/spikes", 9, scale=[1.6, 1.2])]),
             art("objects/trap_plate", 22, name="Plate", position=[0, -0.12]),
-            glow("Glow", position=[0, 0.05]),
+            glow("Glow", position=[0, 0.2]),
             sound("Sound", "trap_spike"),
             burst("Dust", "fx/dust", 10, "#b7a58cff", speed=(0.8, 2.4), size=(0.25, 0.5), gravity=0.2),
             obj("DustAt", position=[0, 0.1])]))
@@ -134,10 +135,14 @@ def spring_spikes():
         parameters=[{"name": "Action", "type": "trigger"}],
         states=[
             {"name": "Idle", "clip": {"loop": True, "length": 1.0, "curves": [
-                curve("Spikes", "position", [[0, [0, -0.55]]]), curve("Glow", "scale", [[0, [0, 0]]])]},
+                curve("Spikes", "position", [[0, [0, -0.55]]]), curve("Glow", "scale", [[0, [0, 0]]]),
+                curve("Plate", "color", [[0, [1, 1, 1, 1]]])]},
              "transitions": [{"to": "Spring", "conditions": [{"param": "Action"}]}]},
             {"name": "Spring", "clip": {"length": end, "curves": [
-                curve("Glow", "scale", [[0, [0.6, 0.3]], [0.2, [1.4, 0.5]], [windup, [1.8, 0.7]], [up, [0, 0]]]),
+                # The glow spans the whole plate and the plate flushes red twice: the warning reads at a run.
+                curve("Glow", "scale", [[0, [1.2, 0.6]], [0.2, [2.4, 1.0]], [windup, [2.8, 1.3]], [up, [0, 0]]]),
+                curve("Plate", "color", [[0, [1, 1, 1, 1]], [0.1, [1, 0.45, 0.3, 1]], [0.2, [1, 0.8, 0.7, 1]],
+                                         [0.3, [1, 0.45, 0.3, 1]], [windup, [1, 0.6, 0.45, 1]], [up, [1, 1, 1, 1]]]),
                 curve("Plate", "position.x", [[0, 0], [0.05, 0.04], [0.1, -0.04], [0.15, 0.04], [0.2, -0.04],
                                               [0.25, 0.04], [0.3, -0.04], [windup, 0]]),
                 curve("Spikes", "position", [[0, [0, -0.55]], [windup, [0, -0.5]], [up, [0, 0]], [down, [0, 0]],

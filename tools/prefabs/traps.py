@@ -298,14 +298,17 @@ def storm_cloud():
     write("prefabs/StormCloud.json", obj(
         "StormCloud",
         _about="A storm cloud: every 3.6 s it darkens and flickers for 0.7 s, then a bolt falls straight down "
-               "for 0.6 s. A bolt that starts while the ninja is more than 20 units away is harmless and silent.",
+               "for 0.6 s. A bolt that starts while the ninja is more than 20 units away is harmless and silent. "
+               "Place it 6.5 units above the ground, where its bolt ends.",
         components=[{"class": "Animator", "controller": "trap_cloud"},
                     {"class": "TrapMay", "StartPoint": "StormCloud/BoltFrom"}],
         children=[
             art("objects/storm_cloud", 34),
             glow("Glow", "objects/warn_glow_electric", position=[0, -0.3]),
             obj("BoltFrom", position=[0, -0.55]),
-            obj("Bolt", [sprite("Bolt", "fx/bolt", 33)], position=[0, -3.4], scale=[1.6, 6.0], active=False)]))
+            # The bolt hangs from the cloud's belly down to ground 6.5 units below the cloud's middle
+            # (fx/bolt is 4 units long, its pivot at its top).
+            obj("Bolt", [sprite("Bolt", "fx/bolt", 33)], position=[0, -0.5], scale=[2.2, 1.5], active=False)]))
     write("anim/trap_cloud.json", controller(states=[
         {"name": "Cycle", "clip": {"loop": True, "length": end, "curves": [
             curve("Art", "color", [[0, [1, 1, 1, 1]], [windup, [1, 1, 1, 1]], [windup + 0.3, [0.6, 0.62, 0.8, 1]],
@@ -316,8 +319,8 @@ def storm_cloud():
             curve("Glow", "scale", [[0, [0, 0]], [windup, [0, 0]], [strike - 0.3, [1.4, 0.8]], [strike, [2.2, 1.2]],
                                     [off, [1.2, 0.7]], [off + 0.05, [0, 0]], [end, [0, 0]]]),
             curve("Bolt", "active", [[0, False], [strike, True], [off, False]]),
-            curve("Bolt", "scale.x", [[strike, 1.6], [strike + 0.1, 1.1], [strike + 0.2, 1.8], [strike + 0.35, 1.2],
-                                      [strike + 0.5, 1.7], [off, 1.0]])],
+            curve("Bolt", "scale.x", [[strike, 2.2], [strike + 0.1, 1.5], [strike + 0.2, 2.5], [strike + 0.35, 1.7],
+                                      [strike + 0.5, 2.3], [off, 1.4]])],
             "events": [{"time": strike, "operation": "Giat"}, {"time": off, "operation": "StopGiat"}]}}]))
 
 

@@ -332,17 +332,18 @@ def bear_trap():
         components=[{"class": "BoxCollider2D", "size": [0.9, 0.4], "offset": [0, 0.2], "isTrigger": True},
                     {"class": "Animator", "controller": "trap_bear"},
                     {"class": "TrapBayGau", "timeHold": 2.0}],
-        children=[art("objects/beartrap_open", 21)]))
+        # Drawn larger than the jaws' reach so they read at a run; the trigger stays the jaws' size.
+        children=[art("objects/beartrap_open", 21, scale=[1.4, 1.4])]))
     write("anim/trap_bear.json", controller(
         parameters=[{"name": "Hit", "type": "trigger"}, {"name": "Break", "type": "trigger"}],
         states=[
             {"name": "Open", "clip": {"loop": True, "length": 2.0, "curves": [
                 curve("Art", "sprite", [[0, "objects/beartrap_open"]]),
-                curve("Art", "color", [[0, [1, 1, 1, 1]], [1.0, [1, 0.85, 0.8, 1]], [2.0, [1, 1, 1, 1]]])]},
+                curve("Art", "color", [[0, [1, 1, 1, 1]], [1.0, [1, 0.75, 0.65, 1]], [2.0, [1, 1, 1, 1]]])]},
              "transitions": [{"to": "Shut", "conditions": [{"param": "Hit"}]}]},
             {"name": "Shut", "clip": {"length": 0.15, "curves": [
                 curve("Art", "sprite", [[0, "objects/beartrap_closed"]]),
-                curve("Art", "scale", [[0, [1.2, 0.8]], [0.15, [1, 1]]])]},
+                curve("Art", "scale", [[0, [1.7, 1.1]], [0.15, [1.4, 1.4]]])]},
              "transitions": [{"to": "Broken", "conditions": [{"param": "Break"}]}]},
             {"name": "Broken", "clip": {"length": 3.0, "curves": [
                 curve("Art", "sprite", [[0, "objects/beartrap_open"]]),

@@ -27,6 +27,9 @@ TEST_P(TrapYardReplay, CrossesTheYardToTheFinishWithoutDyingAndTakesEveryScroll)
     EXPECT_EQ(figures.value("newScroll", 0), 3) << "two loose scrolls and the barrel's";
     EXPECT_GE(figures.value("dm", 0), 1) << "the loose diamond";
     EXPECT_GT(figures.value("coin", 0), 0);
+    // One life each: the loose soul, the soul prop and the health drop, and the barrel's soul when it draws one.
+    EXPECT_GE(figures.value("lives", 0), 3 + 3) << figures.dump();
+    EXPECT_LE(figures.value("lives", 0), 3 + 4) << figures.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TrapYardReplay, ::testing::Values(1u, 2u, 3u));

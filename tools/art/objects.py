@@ -179,12 +179,12 @@ def containers():
 
 # ------------------------------------------------------------ traps
 
-def teeth(sp, x0, x1, y, h, n, up=True):
+def teeth(sp, x0, x1, y, h, n, up=True, fill=STEEL_LIGHT, outline=2):
     step = (x1 - x0) / n
     for i in range(n):
         a = x0 + i * step
         tip = (a + step / 2, y - h if up else y + h)
-        sp.add(path(poly([(a, y), tip, (a + step, y)]), fill=STEEL_LIGHT, **ol(2)))
+        sp.add(path(poly([(a, y), tip, (a + step, y)]), fill=fill, **ol(outline)))
         k = 0.35
         sp.add(path(poly([(tip[0] - step * 0.16, tip[1] + (h * k if up else -h * k)), tip,
                           (tip[0] + step * 0.16, tip[1] + (h * k if up else -h * k))]), fill=HAZARD))
@@ -192,9 +192,12 @@ def teeth(sp, x0, x1, y, h, n, up=True):
 
 def beartrap():
     sp = Sprite("objects/beartrap_open", 120, 44, BOTTOM)
-    sp.add(path(ell(60, 36, 54, 7), fill=sp.rad([(0, HAZARD, 0.45), (100, HAZARD, 0.0)])))
+    # A dark iron base plate and a red glow under it: the jaws read on pale snow as well as on dark ground.
+    sp.add(path(ell(60, 37, 58, 8), fill=sp.rad([(0, HAZARD, 0.7), (100, HAZARD, 0.0)])))
+    sp.add(path(rrect(4, 34, 112, 8, 4), fill=INK))
+    sp.add(path(rrect(8, 35, 104, 5, 2.5), fill=STEEL_DARK))
     for x0, x1 in ((6, 52), (68, 114)):
-        teeth(sp, x0 + 3, x1 - 3, 30, 14, 4)
+        teeth(sp, x0 + 3, x1 - 3, 30, 14, 4, fill=STEEL, outline=3)
         sp.add(path(smooth([(x0, 36), (x0 + (x1 - x0) / 2, 28), (x1, 36)], closed=False), stroke=INK, stroke_width=8,
                     stroke_linecap="round"),
                path(smooth([(x0, 36), (x0 + (x1 - x0) / 2, 28), (x1, 36)], closed=False), stroke=STEEL_DARK,

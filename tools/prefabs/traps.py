@@ -124,9 +124,10 @@ def spring_spikes():
             obj("Spikes", tag="Trap", layer=TRAP_LAYER, position=[0, -0.55],
                 components=[{"class": "Rigidbody2D", "bodyType": "Kinematic"},
                             {"class": "BoxCollider2D", "size": [1.5, 0.4], "offset": [0, 0.2]}],
-                children=[art("objects/spikes", 20, scale=[1.6, 1.2])]),
+                # Behind the ground (terrain sorts at 10): sunk, they stay out of sight.
+                children=[art("objects/spikes", 9, scale=[1.6, 1.2])]),
             art("objects/trap_plate", 22, name="Plate", position=[0, -0.12]),
-            glow("Glow", position=[0, 0.05]),
+            glow("Glow", position=[0, 0.2]),
             sound("Sound", "trap_spike"),
             burst("Dust", "fx/dust", 10, "#b7a58cff", speed=(0.8, 2.4), size=(0.25, 0.5), gravity=0.2),
             obj("DustAt", position=[0, 0.1])]))
@@ -134,10 +135,14 @@ def spring_spikes():
         parameters=[{"name": "Action", "type": "trigger"}],
         states=[
             {"name": "Idle", "clip": {"loop": True, "length": 1.0, "curves": [
-                curve("Spikes", "position", [[0, [0, -0.55]]]), curve("Glow", "scale", [[0, [0, 0]]])]},
+                curve("Spikes", "position", [[0, [0, -0.55]]]), curve("Glow", "scale", [[0, [0, 0]]]),
+                curve("Plate", "color", [[0, [1, 1, 1, 1]]])]},
              "transitions": [{"to": "Spring", "conditions": [{"param": "Action"}]}]},
             {"name": "Spring", "clip": {"length": end, "curves": [
-                curve("Glow", "scale", [[0, [0.6, 0.3]], [0.2, [1.4, 0.5]], [windup, [1.8, 0.7]], [up, [0, 0]]]),
+                # The glow spans the whole plate and the plate flushes red twice: the warning reads at a run.
+                curve("Glow", "scale", [[0, [1.2, 0.6]], [0.2, [2.4, 1.0]], [windup, [2.8, 1.3]], [up, [0, 0]]]),
+                curve("Plate", "color", [[0, [1, 1, 1, 1]], [0.1, [1, 0.45, 0.3, 1]], [0.2, [1, 0.8, 0.7, 1]],
+                                         [0.3, [1, 0.45, 0.3, 1]], [windup, [1, 0.6, 0.45, 1]], [up, [1, 1, 1, 1]]]),
                 curve("Plate", "position.x", [[0, 0], [0.05, 0.04], [0.1, -0.04], [0.15, 0.04], [0.2, -0.04],
                                               [0.25, 0.04], [0.3, -0.04], [windup, 0]]),
                 curve("Spikes", "position", [[0, [0, -0.55]], [windup, [0, -0.5]], [up, [0, 0]], [down, [0, 0]],
@@ -293,14 +298,17 @@ def storm_cloud():
     write("prefabs/StormCloud.json", obj(
         "StormCloud",
         _about="A storm cloud: every 3.6 s it darkens and flickers for 0.7 s, then a bolt falls straight down "
-               "for 0.6 s. A bolt that starts while the ninja is more than 20 units away is harmless and silent.",
+               "for 0.6 s. A bolt that starts while the ninja is more than 20 units away is harmless and silent. "
+               "Place it 6.5 units above the ground, where its bolt ends.",
         components=[{"class": "Animator", "controller": "trap_cloud"},
                     {"class": "TrapMay", "StartPoint": "StormCloud/BoltFrom"}],
         children=[
             art("objects/storm_cloud", 34),
             glow("Glow", "objects/warn_glow_electric", position=[0, -0.3]),
             obj("BoltFrom", position=[0, -0.55]),
-            obj("Bolt", [sprite("Bolt", "fx/bolt", 33)], position=[0, -3.4], scale=[1.6, 6.0], active=False)]))
+            # The bolt hangs from the cloud's belly down to ground 6.5 units below the cloud's middle
+            # (fx/bolt is 4 units long, its pivot at its top).
+            obj("Bolt", [sprite("Bolt", "fx/bolt", 33)], position=[0, -0.5], scale=[2.2, 1.5], active=False)]))
     write("anim/trap_cloud.json", controller(states=[
         {"name": "Cycle", "clip": {"loop": True, "length": end, "curves": [
             curve("Art", "color", [[0, [1, 1, 1, 1]], [windup, [1, 1, 1, 1]], [windup + 0.3, [0.6, 0.62, 0.8, 1]],
@@ -311,8 +319,8 @@ def storm_cloud():
             curve("Glow", "scale", [[0, [0, 0]], [windup, [0, 0]], [strike - 0.3, [1.4, 0.8]], [strike, [2.2, 1.2]],
                                     [off, [1.2, 0.7]], [off + 0.05, [0, 0]], [end, [0, 0]]]),
             curve("Bolt", "active", [[0, False], [strike, True], [off, False]]),
-            curve("Bolt", "scale.x", [[strike, 1.6], [strike + 0.1, 1.1], [strike + 0.2, 1.8], [strike + 0.35, 1.2],
-                                      [strike + 0.5, 1.7], [off, 1.0]])],
+            curve("Bolt", "scale.x", [[strike, 2.2], [strike + 0.1, 1.5], [strike + 0.2, 2.5], [strike + 0.35, 1.7],
+                                      [strike + 0.5, 2.3], [off, 1.4]])],
             "events": [{"time": strike, "operation": "Giat"}, {"time": off, "operation": "StopGiat"}]}}]))
 
 
@@ -324,17 +332,18 @@ def bear_trap():
         components=[{"class": "BoxCollider2D", "size": [0.9, 0.4], "offset": [0, 0.2], "isTrigger": True},
                     {"class": "Animator", "controller": "trap_bear"},
                     {"class": "TrapBayGau", "timeHold": 2.0}],
-        children=[art("objects/beartrap_open", 21)]))
+        # Drawn larger than the jaws' reach so they read at a run; the trigger stays the jaws' size.
+        children=[art("objects/beartrap_open", 21, scale=[1.4, 1.4])]))
     write("anim/trap_bear.json", controller(
         parameters=[{"name": "Hit", "type": "trigger"}, {"name": "Break", "type": "trigger"}],
         states=[
             {"name": "Open", "clip": {"loop": True, "length": 2.0, "curves": [
                 curve("Art", "sprite", [[0, "objects/beartrap_open"]]),
-                curve("Art", "color", [[0, [1, 1, 1, 1]], [1.0, [1, 0.85, 0.8, 1]], [2.0, [1, 1, 1, 1]]])]},
+                curve("Art", "color", [[0, [1, 1, 1, 1]], [1.0, [1, 0.75, 0.65, 1]], [2.0, [1, 1, 1, 1]]])]},
              "transitions": [{"to": "Shut", "conditions": [{"param": "Hit"}]}]},
             {"name": "Shut", "clip": {"length": 0.15, "curves": [
                 curve("Art", "sprite", [[0, "objects/beartrap_closed"]]),
-                curve("Art", "scale", [[0, [1.2, 0.8]], [0.15, [1, 1]]])]},
+                curve("Art", "scale", [[0, [1.7, 1.1]], [0.15, [1.4, 1.4]]])]},
              "transitions": [{"to": "Broken", "conditions": [{"param": "Break"}]}]},
             {"name": "Broken", "clip": {"length": 3.0, "curves": [
                 curve("Art", "sprite", [[0, "objects/beartrap_open"]]),

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Loader.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/GameScenes.h"
 #include "game/enemies/LinhBo.h"
 #include "game/enemies/Boom.h"
@@ -78,6 +79,26 @@ TEST_F(Barracks, EveryWalkingKindPatrolsNoticesPursuesAndKillsTheNinja) {
     }
 }
 
+TEST_F(Barracks, TheRiflemanLosesTheNinjaBehindItsCoverInsideItsPursuitStretch) {
+    engine::Object& o = soldier("LinhGacSung");
+    auto* s = o.getComponent<game::LinhBo>();
+    ASSERT_NE(s, nullptr);
+    // The cover is the first wall the rifleman's eye meets looking back down the stretch.
+    const glm::vec2 eye(s->startPoint->position());
+    const auto cover = world.scene().system<engine::PhysicsWorld>().raycast(
+        {s->boderInL->position().x, eye.y}, {-1.0f, 0.0f}, 20.0f, s->layer);
+    ASSERT_TRUE(cover.has_value()) << "a cover stands between the patrol and the pursuit limit";
+    const float hide = cover->point.x - 1.0f;  // the ninja crouched right behind it
+    // Room to land behind it after the jump over, all inside the stretch where the rifleman would see it.
+    ASSERT_GT(cover->point.x - 2.0f, s->boderOutL->position().x) << "the cover stands well inside the pursuit stretch";
+    ninja->isTransing = false;
+    putNinja(hide);
+    EXPECT_FALSE(runUntil([&] { return s->canSeePlayer; }, 8.0f)) << "hidden behind the cover, it is never noticed";
+    // Jumping over to the open side, in the rifleman's eye.
+    putNinja(s->boderInL->position().x - 1.5f);
+    EXPECT_TRUE(runUntil([&] { return s->canSeePlayer; }, 8.0f)) << "out in the open it is noticed";
+}
+
 TEST_F(Barracks, TheBombThrowerKillsTheNinjaWithALob) {
     engine::Object& o = soldier("LinhNemBom");
     auto* thrower = o.getComponent<game::LinhNemBom>();
@@ -147,7 +168,7 @@ TEST_F(Barracks, SoldiersDieToShurikensADashAGoldenShurikenAndABlast) {
             EXPECT_TRUE(runUntil(dead, 1.0f));
         } else if (way == "golden") {
             // Near enough for the camera's band, past the rifleman's cover.
-            putNinja(sx - 6.0f);
+            putNinja(sx - 5.5f);
             world.run(0.5f);  // the camera catches up: a shuriken far off screen is put away
             throwGolden();
             EXPECT_TRUE(runUntil(dead, 1.0f)) << "the golden shuriken pierced it";

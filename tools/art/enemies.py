@@ -21,7 +21,7 @@ KINDS = {
     "spear": "#5d6f86",
     "shield": "#8a7048",
     "sword": "#7e4b44",
-    "dash": "#4a4257",
+    "dash": "#7446a0",     # a violet hood: never the ninja's own navy
     "rifle": "#6f7048",
     "bomb": "#4d6664",
     "sniper": "#5b6651",

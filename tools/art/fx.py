@@ -140,7 +140,7 @@ def sight_line():
     sp = Sprite("fx/sight_line", 100, 12, (0.0, 0.5))
     sp.add(path(poly([(0, 0), (100, 0), (100, 12), (0, 12)]),
                 fill=sp.lin([(0, "#ffffff", 0.0), (50, "#ffffff", 0.55), (100, "#ffffff", 0.0)], 0, 0, 0, 100)),
-           path(poly([(0, 5.2), (100, 5.2), (100, 6.8), (0, 6.8)]), fill="#ffffff"))
+           path(poly([(0, 4.4), (100, 4.4), (100, 7.6), (0, 7.6)]), fill="#ffffff"))  # a core of 3 px at 720p
 
 
 def build():

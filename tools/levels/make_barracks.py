@@ -43,7 +43,7 @@ def build():
         m.point(x0 + 4, 2, "Checkpoint", layer="Objects")
         soldier(m, cls, x0 + 22)
         if cls == "LinhGacSung":
-            m.rect(x0 + 14, 2, x0 + 15, 3.4)  # cover from the rifle
+            m.rect(x0 + 15.4, 2, x0 + 16, 3.4)  # cover from the rifle, with room behind it inside the pursuit limit
     x0 = 20 + STRETCH * len(KINDS)
     m.rect(x0, 2, x0 + 0.6, 3.2)
     m.point(x0 + 4, 2, "Checkpoint", layer="Objects")

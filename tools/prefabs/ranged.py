@@ -125,7 +125,8 @@ def watcher_clips(rig, kind, glint_path):
                                    curve(glint_path, "scale", [[0, [0, 0]]])]
     glint = [[0, [0, 0]]]
     for i, t in enumerate((0.12, 0.38, shot - 0.22)):
-        glint += [[round(t, 3), [0.7 + 0.15 * i, 0.7 + 0.15 * i]], [round(t + 0.1, 3), [0.15, 0.15]]]
+        g = 1.3 + 0.3 * i  # big enough to catch the eye across the screen
+        glint += [[round(t, 3), [g, g]], [round(t + 0.1, 3), [0.3, 0.3]]]
     glint += [[shot, [0, 0]]]
     out[f"{n}_ban"]["curves"] += [curve("SightLine", "color", throb(0.1, shot, 3)),
                                   curve(glint_path, "scale", glint),
@@ -174,7 +175,7 @@ def watcher(rig, cls, kind, about, fields, extras, sounds):
         figure(rig, kind, extras),
         obj("StartPoint", position=[0, 1.0]),
         obj("EndPoint", position=[-6, 1.0]),
-        obj("SightLine", [sprite("fx/sight_line", 34, 0, color="#ff594d4d")], scale=[1, 0.7]),
+        obj("SightLine", [sprite("fx/sight_line", 34, 0, color="#ff594d4d")], scale=[1, 1.6]),
         obj("Voice", [{"class": "AudioSource", "clip": sounds["fireA"]}]),
         fountain(1.1),
     ]

@@ -127,7 +127,10 @@ def attack(rig, kind, name):
         return keyed(rig, name, 1.9, seq, events=[(hit, "Xien")]), hit
     if kind == "sword":  # an overhead slash
         hit = 0.5
-        seq = [(0.0, h), (0.38, P(t=12, h=6, uaf=175, laf=20, w=30, ulf=14, ulb=-16, x=-0.08)),
+        # The blade stays up and back above the helmet through the wind-up (a
+        # blade turned down there hides behind the head), held before the cut.
+        raised = P(t=12, h=6, uaf=175, laf=20, w=-120, ulf=14, ulb=-16, x=-0.08)
+        seq = [(0.0, h), (0.28, raised), (0.42, P(raised, uaf=180, w=-115)),
                (hit, P(t=-24, h=-8, uaf=40, laf=-10, w=-110, ulf=36, llf=-10, ulb=-28, llb=-10, x=0.22)),
                (0.85, P(t=-16, uaf=20, laf=0, w=-90, ulf=26, ulb=-20, x=0.15)), (1.3, h), (1.9, h)]
         return keyed(rig, name, 1.9, seq, events=[(hit, "Chem")]), hit

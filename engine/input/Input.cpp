@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataChecks.h"
 #include "engine/data/DataError.h"
 #include <algorithm>
 #include <cctype>
@@ -220,7 +221,7 @@ void Input::injectTouch(int index, float x, float y, TouchPhase phase) {
 void Input::play(ScriptedInput script) {
     for (const auto& e : script.events())
         if (e.kind == ScriptedEvent::Kind::Control && !controlFor(e.name))
-            throw DataError(script.source() + ":" + std::to_string(e.line) + ": unknown control '" + e.name + "'");
+            throw DataError(script.source() + ":" + std::to_string(e.line) + ": unknown control '" + data::cut(e.name) + "'");
     script_ = std::move(script);
     scriptNext_ = 0;
 }
@@ -240,9 +241,12 @@ void Input::apply(const ScriptedEvent& e) {
 }
 
 void Input::playDueEvents() {
-    const double now = engine_.time().nowPrecise() + kScriptTolerance;
+    const Time& time = engine_.time();
+    const double now = time.nowPrecise() + stoppedTime_ + kScriptTolerance;
     const auto& events = script_.events();
     while (scriptNext_ < events.size() && events[scriptNext_].time <= now) apply(events[scriptNext_++]);
+    // This frame's game time stands still: its real time counts for the script instead.
+    if (time.timeScale() <= 0.0f) stoppedTime_ += std::min(time.unscaledDelta(), Time::kMaxFrameDelta);
 }
 
 // ---- The frame ---------------------------------------------------------------

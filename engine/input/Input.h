@@ -139,6 +139,9 @@ private:
     InputDevice pendingDevice_ = InputDevice::Touch;
     ScriptedInput script_;
     size_t scriptNext_ = 0;
+    // Real time spent with the game stopped (time scale 0): the script clock is
+    // game time plus this, so a script can resume a paused or frozen game.
+    double stoppedTime_ = 0.0;
     mutable std::set<std::string> warned_;
 };
 

@@ -11,7 +11,7 @@ struct ScriptedEvent {
     enum class Kind { Control, Key, Touch };
     enum class Action { Press, Release, Move };
 
-    double time = 0.0;  // game seconds since the engine started
+    double time = 0.0;  // script seconds since the engine started (see below)
     Kind kind = Kind::Control;
     Action action = Action::Press;
     std::string name;                 // the control, or the key as written
@@ -26,6 +26,8 @@ struct ScriptedEvent {
 //   2.00 right release
 //   1.00 key space press          a key by its SDL name (any case, may hold spaces)
 //   3.10 touch 640 360 press      a finger at screen pixels: press, move or release
+// Script seconds are game seconds, plus the real seconds the game spends stopped
+// (paused or frozen at time scale 0), so a script can resume the game.
 // Blank lines and lines starting with # are ignored. Events are played in time
 // order; events at the same time keep the order they were written in. A bad
 // line throws DataError (a std::runtime_error) saying "<file>:<line>: problem".

@@ -1,5 +1,6 @@
 #pragma once
 #include "AppOptions.h"
+#include "SaveNotice.h"
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
@@ -32,6 +33,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<SaveNotice> saveNotice_;
     std::size_t nextScreenshot_ = 0;
     // How long a headless run without --seconds or --steps lasts.
     static constexpr float kAfterScript = 10.0f;

@@ -4,6 +4,7 @@
 // answered by a DataError (anything else escaping is a finding).
 #include "engine/core/Engine.h"
 #include "engine/data/DataError.h"
+#include "engine/data/Loader.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>

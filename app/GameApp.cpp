@@ -104,6 +104,7 @@ bool GameApp::boot() {
     engineOptions.dataDir = options_.dataDir;
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     auto& engine = *engine_;
+    saveNotice_ = std::make_unique<SaveNotice>(engine);
 
     try {
         checkSettings(engine);
@@ -182,6 +183,7 @@ int GameApp::runHeadless() {
             pacing = false;
         }
         engine.frame(frame);
+        saveNotice_->update(frame);
         if (options_.frameStats) {
             auto& renderer = engine.service<engine::Renderer>();
             renderer.drawFrame(engine.scene());
@@ -207,7 +209,10 @@ void GameApp::takeDueScreenshots() {
     bool drawn = options_.frameStats || !options_.headless;
     while (nextScreenshot_ < options_.screenshots.size() &&
            engine_->service<engine::Input>().scriptTime() >= options_.screenshots[nextScreenshot_].time - 1e-4f) {
-        if (!drawn) renderer.drawFrame(engine_->scene());
+        if (!drawn) {
+            renderer.drawFrame(engine_->scene());
+            saveNotice_->draw();
+        }
         drawn = true;
         const std::string& file = options_.screenshots[nextScreenshot_].file;
         if (!renderer.saveScreenshot(file)) std::cerr << "inkblade: could not write screenshot " << file << "\n";
@@ -251,7 +256,9 @@ int GameApp::runWindowed() {
         const float delta = float(double(nowCounter - last) / frequency);
         last = nowCounter;
         engine.frame(delta);
+        saveNotice_->update(delta);
         renderer.drawFrame(engine.scene());
+        saveNotice_->draw();
         if (input.keyDown("f12")) {
             const std::string file = "inkblade-" + std::to_string(++shotNumber) + ".png";
             if (renderer.saveScreenshot(file)) engine::log::info("screenshot written to {}", file);

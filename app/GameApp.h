@@ -1,6 +1,7 @@
 #pragma once
 #include "AppOptions.h"
 #include "FrameTally.h"
+#include "SaveNotice.h"
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
@@ -36,6 +37,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<SaveNotice> saveNotice_;
     std::size_t nextScreenshot_ = 0;
     FrameTally tally_;
     // How long a headless run without --seconds or --steps lasts.

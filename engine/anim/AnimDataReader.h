@@ -10,6 +10,7 @@ namespace engine {
 // Strict reading of controller and clip files: every problem becomes one
 // DataError naming the file, where in it (state, transition, clip, curve...)
 // and the field. Unknown keys are refused so typos do not pass silently.
+// Numbers are finite and within data::kMaxNumber, quoted values cut short.
 class AnimDataReader {
 public:
     explicit AnimDataReader(std::string file) : file_(std::move(file)) {}
@@ -37,6 +38,9 @@ public:
 
     float number(const nlohmann::json& j, const char* key, float fallback) const;
     float requireNumber(const nlohmann::json& j, const char* key) const;
+    int integer(const nlohmann::json& j, const char* key, int fallback) const;
+    // A number that is not under a key of its own (a key's time or value); `what` names it.
+    float value(const nlohmann::json& v, const std::string& what) const;
     bool boolean(const nlohmann::json& j, const char* key, bool fallback) const;
     std::string string(const nlohmann::json& j, const char* key, const std::string& fallback) const;
     std::string requireString(const nlohmann::json& j, const char* key) const;

@@ -1,8 +1,10 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimDataReader.h"
+#include "engine/data/DataChecks.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -12,6 +14,8 @@ namespace {
 // A big frame may pass a short looping clip several times; past this many
 // loops in one frame the rest are skipped rather than flooding messages.
 constexpr int kMaxLoopsPerFrame = 16;
+// Key and event times and clip lengths beyond this are mistakes, not animation.
+constexpr float kMaxClipSeconds = 3600.0f;
 
 struct PropertyName {
     const char* name;
@@ -41,7 +45,7 @@ const PropertyName& findProperty(const std::string& name, AnimDataReader& r) {
         if (name == p.name) return p;
     std::string list;
     for (const auto& p : kProperties) list += std::string(list.empty() ? "" : ", ") + p.name;
-    r.failField("property", "unknown property '" + name + "' (expected " + list + ")");
+    r.failField("property", "unknown property '" + data::cut(name) + "' (expected " + list + ")");
 }
 
 // One key's value for one channel of the property.
@@ -49,27 +53,25 @@ float readKeyValue(const nlohmann::json& v, const PropertyName& p, int channel, 
                    AnimDataReader& r, const AnimationClip::SpriteLookup& sprites) {
     switch (p.channels[0]) {
         case AnimProperty::Sprite: {
-            if (!v.is_string()) r.fail("a sprite key's value is a sprite name, found " + v.dump());
+            if (!v.is_string()) r.fail("a sprite key's value is a sprite name, found " + data::quote(v));
             curve.sprites.push_back(sprites ? sprites(v.get<std::string>()) : Sprite{});
             return float(curve.sprites.size() - 1);
         }
         case AnimProperty::Active:
-            if (!v.is_boolean()) r.fail("an activation key's value is true or false, found " + v.dump());
+            if (!v.is_boolean()) r.fail("an activation key's value is true or false, found " + data::quote(v));
             return v.get<bool>() ? 1.0f : 0.0f;
         default:
             break;
     }
     if (p.count == 1) {
-        if (!v.is_number()) r.fail("expected a number as the key's value, found " + v.dump());
-        return v.get<float>();
+        return r.value(v, "the key's value");
     }
     // Compound properties: [x, y] or [r, g, b(, a)].
     const int minimum = p.count == 4 ? 3 : p.count;
     if (!v.is_array() || int(v.size()) < minimum || int(v.size()) > p.count)
-        r.fail("expected " + std::to_string(p.count) + " numbers as the key's value, found " + v.dump());
+        r.fail("expected " + std::to_string(p.count) + " numbers as the key's value, found " + data::quote(v));
     if (channel >= int(v.size())) return 1.0f;  // alpha left out
-    if (!v[channel].is_number()) r.fail("expected numbers in the key's value, found " + v.dump());
-    return v[channel].get<float>();
+    return r.value(v[channel], "the key's value");
 }
 
 void readCurves(const nlohmann::json& j, int index, AnimationClip& clip, AnimDataReader& r,
@@ -94,9 +96,10 @@ void readCurves(const nlohmann::json& j, int index, AnimationClip& clip, AnimDat
             AnimDataReader::Scope keyScope(r, "'keys' " + std::to_string(k + 1));
             const auto& key = keys[k];
             if (!key.is_array() || key.size() != 2 || !key[0].is_number())
-                r.fail("a key is [time, value], found " + key.dump());
-            const float t = key[0].get<float>();
+                r.fail("a key is [time, value], found " + data::quote(key));
+            const float t = r.value(key[0], "the key's time");
             if (t < 0.0f) r.fail("key time is negative");
+            if (t > kMaxClipSeconds) r.fail(fmt::format("key time {} s is past the longest clip, {} s", t, kMaxClipSeconds));
             if (!curve.times.empty() && t <= curve.times.back()) r.fail("key times must increase");
             curve.times.push_back(t);
             curve.values.push_back(readKeyValue(key[1], property, c, curve, r, sprites));
@@ -111,13 +114,13 @@ AnimationEvent readEvent(const nlohmann::json& j, int index, AnimDataReader& r) 
     AnimationEvent e;
     e.time = r.requireNumber(j, "time");
     if (e.time < 0.0f) r.failField("time", "is negative");
+    if (e.time > kMaxClipSeconds) r.failField("time", fmt::format("{} s is past the longest clip, {} s", e.time, kMaxClipSeconds));
     e.operation = r.requireString(j, "operation");
     if (e.operation.empty()) r.failField("operation", "is empty");
     const int argumentCount = int(j.contains("int")) + int(j.contains("float")) + int(j.contains("string"));
     if (argumentCount > 1) r.fail("an event takes at most one of 'int', 'float', 'string'");
     if (j.contains("int")) {
-        if (!j["int"].is_number_integer()) r.failField("int", "expected an integer, found " + j["int"].dump());
-        e.argument = j["int"].get<int>();
+        e.argument = r.integer(j, "int", 0);
     } else if (j.contains("float")) {
         e.argument = r.number(j, "float", 0.0f);
     } else if (j.contains("string")) {
@@ -149,15 +152,18 @@ AnimationClip AnimationClip::parse(const nlohmann::json& j, const std::string& n
     if (j.contains("length")) {
         clip.length = r.number(j, "length", last);
         if (clip.length < 0.0f) r.failField("length", "is negative");
+        if (clip.length > kMaxClipSeconds)
+            r.failField("length", fmt::format("{} s is longer than the longest clip, {} s", clip.length, kMaxClipSeconds));
         for (const auto& e : clip.events)
-            if (e.time > clip.length) r.fail("event '" + e.operation + "' at " + std::to_string(e.time) +
+            if (e.time > clip.length) r.fail("event '" + data::cut(e.operation) + "' at " + std::to_string(e.time) +
                                              " s is past the clip's length");
     }
     return clip;
 }
 
 float AnimationCurve::sample(float time) const {
-    if (time <= times.front()) return values.front();
+    // Written so a time that is not a number holds the first key.
+    if (!(time > times.front())) return values.front();
     if (time >= times.back()) return values.back();
     const auto next = std::upper_bound(times.begin(), times.end(), time);
     const size_t i = size_t(next - times.begin());  // times[i-1] <= time < times[i]

@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorController.h"
+#include "engine/data/DataChecks.h"
 #include "engine/anim/AnimDataReader.h"
 #include <nlohmann/json.hpp>
 
@@ -64,7 +65,7 @@ public:
         if (auto it = j.find("clips"); it != j.end()) {
             if (!it->is_object()) r_.failField("clips", "expected an object of clips by name");
             for (const auto& [clipName, clip] : it->items()) {
-                AnimDataReader::Scope scope(r_, "clip '" + clipName + "'");
+                AnimDataReader::Scope scope(r_, "clip '" + data::cut(clipName) + "'");
                 parsedInline_.emplace(clipName, std::make_shared<AnimationClip>(AnimationClip::parse(clip, clipName, r_, sprites_)));
             }
         }
@@ -75,7 +76,7 @@ public:
             AnimDataReader::Scope scope(r_, "state " + std::to_string(i + 1));
             r_.expectObject(states[i], {"name", "clip", "speed", "transitions"});
             const std::string name = r_.requireString(states[i], "name");
-            if (!c_.stateIndex_.emplace(name, int(i)).second) r_.failField("name", "a second state named '" + name + "'");
+            if (!c_.stateIndex_.emplace(name, int(i)).second) r_.failField("name", "a second state named '" + data::cut(name) + "'");
             c_.states_.push_back(AnimState{name, nullptr, 1.0f, {}});
         }
         for (size_t i = 0; i < states.size(); ++i) readState(states[i], c_.states_[i]);
@@ -88,7 +89,7 @@ public:
         if (j.contains("defaultState")) {
             const std::string name = r_.string(j, "defaultState", "");
             c_.defaultState_ = c_.stateIndex(name);
-            if (c_.defaultState_ < 0) r_.failField("defaultState", "no state named '" + name + "'");
+            if (c_.defaultState_ < 0) r_.failField("defaultState", "no state named '" + data::cut(name) + "'");
         }
     }
 
@@ -109,22 +110,19 @@ private:
             if (auto it = p.find("default"); it != p.end()) {
                 switch (param.type) {
                     case AnimParamType::Float: param.initial.f = r_.number(p, "default", 0.0f); break;
-                    case AnimParamType::Int:
-                        if (!it->is_number_integer()) r_.failField("default", "expected an integer, found " + it->dump());
-                        param.initial.i = it->get<int>();
-                        break;
+                    case AnimParamType::Int: param.initial.i = r_.integer(p, "default", 0); break;
                     case AnimParamType::Bool: param.initial.b = r_.boolean(p, "default", false); break;
                     case AnimParamType::Trigger: r_.failField("default", "a trigger has no default");
                 }
             }
             if (!c_.parameterIndex_.emplace(param.name, int(i)).second)
-                r_.failField("name", "a second parameter named '" + param.name + "'");
+                r_.failField("name", "a second parameter named '" + data::cut(param.name) + "'");
             c_.parameters_.push_back(std::move(param));
         }
     }
 
     void readState(const nlohmann::json& j, AnimState& state) {
-        AnimDataReader::Scope scope(r_, "state '" + state.name + "'");
+        AnimDataReader::Scope scope(r_, "state '" + data::cut(state.name) + "'");
         state.speed = r_.number(j, "speed", 1.0f);
         if (state.speed < 0.0f) r_.failField("speed", "is negative");
         state.clip = readClipReference(j, state.name);
@@ -141,10 +139,10 @@ private:
             AnimDataReader::Scope scope(r_, "clip");
             return std::make_shared<AnimationClip>(AnimationClip::parse(*it, stateName, r_, sprites_));
         }
-        if (!it->is_string()) r_.failField("clip", "expected a clip name or a clip object, found " + it->dump());
+        if (!it->is_string()) r_.failField("clip", "expected a clip name or a clip object, found " + data::quote(*it));
         const std::string name = it->get<std::string>();
         if (auto found = parsedInline_.find(name); found != parsedInline_.end()) return found->second;
-        if (!clipFiles_) r_.failField("clip", "no clip named '" + name + "'");
+        if (!clipFiles_) r_.failField("clip", "no clip named '" + data::cut(name) + "'");
         try {
             return clipFiles_(name);
         } catch (const DataError& e) {
@@ -154,14 +152,14 @@ private:
 
     AnimTransition readTransition(const nlohmann::json& j, int index, bool anyState) {
         std::string where = "transition " + std::to_string(index + 1);
-        if (j.is_object() && j.contains("to") && j["to"].is_string()) where += " (to '" + j["to"].get<std::string>() + "')";
+        if (j.is_object() && j.contains("to") && j["to"].is_string()) where += " (to '" + data::cut(j["to"].get<std::string>()) + "')";
         AnimDataReader::Scope scope(r_, where);
         if (anyState) r_.expectObject(j, {"to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
         else r_.expectObject(j, {"to", "conditions", "hasExitTime", "exitTime", "duration"});
         AnimTransition t;
         const std::string to = r_.requireString(j, "to");
         t.to = c_.stateIndex(to);
-        if (t.to < 0) r_.failField("to", "no state named '" + to + "'");
+        if (t.to < 0) r_.failField("to", "no state named '" + data::cut(to) + "'");
         t.exitTime = r_.number(j, "exitTime", 1.0f);
         if (t.exitTime < 0.0f) r_.failField("exitTime", "is negative");
         t.hasExitTime = r_.boolean(j, "hasExitTime", j.contains("exitTime"));
@@ -180,7 +178,7 @@ private:
         AnimCondition c;
         const std::string param = r_.requireString(j, "param");
         c.parameter = c_.parameterIndex(param);
-        if (c.parameter < 0) r_.failField("param", "no parameter named '" + param + "'");
+        if (c.parameter < 0) r_.failField("param", "no parameter named '" + data::cut(param) + "'");
         c.type = c_.parameters_[c.parameter].type;
         const auto allowed = allowedOps(c.type);
         c.op = allowed.front();
@@ -201,11 +199,9 @@ private:
         }
         const bool needsValue = c.type == AnimParamType::Float || c.type == AnimParamType::Int;
         if (needsValue) {
-            const auto& value = r_.require(j, "value");
-            if (c.type == AnimParamType::Int && !value.is_number_integer())
-                r_.failField("value", "expected an integer, found " + value.dump());
+            r_.require(j, "value");
+            c.intThreshold = c.type == AnimParamType::Int ? r_.integer(j, "value", 0) : 0;
             c.threshold = r_.number(j, "value", 0.0f);
-            c.intThreshold = c.type == AnimParamType::Int ? value.get<int>() : 0;
         } else if (j.contains("value")) {
             r_.failField("value", std::string("a ") + typeName(c.type) + " condition takes no value");
         }

@@ -16,7 +16,7 @@ void FieldCodec<Color>::read(Color& out, const nlohmann::json& j, FieldReader& r
                 return;
             }
         }
-        r.fail("expected a colour like \"#d7263d\", found " + j.dump());
+        r.fail("expected a colour like \"#d7263d\", found " + data::quote(j));
     }
     auto a = codec::numbers<4>(j, r, 3);
     out = {a[0], a[1], a[2], j.size() > 3 ? a[3] : 1.0f};
@@ -24,15 +24,14 @@ void FieldCodec<Color>::read(Color& out, const nlohmann::json& j, FieldReader& r
 
 void FieldCodec<LayerMask>::read(LayerMask& out, const nlohmann::json& j, FieldReader& r) {
     if (j.is_number_integer()) {
-        out.bits = j.get<std::uint32_t>();
+        out.bits = std::uint32_t(codec::integer(j, r, 0, UINT32_MAX));
         return;
     }
-    if (!j.is_array()) r.fail("expected a list of layers, found " + j.dump());
+    if (!j.is_array()) r.fail("expected a list of layers, found " + data::quote(j));
     out.bits = 0;
     for (auto& layer : j) {
-        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31)
-            r.fail("layers are 0-31, found " + layer.dump());
-        out.bits |= 1u << layer.get<int>();
+        if (!layer.is_number_unsigned() || layer.get<std::uint64_t>() > 31) r.fail("layers are 0-31, found " + data::quote(layer));
+        out.bits |= 1u << layer.get<std::uint64_t>();
     }
 }
 

@@ -5,7 +5,10 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
+#include "engine/data/DataChecks.h"
 #include "engine/data/FieldReader.h"
+#include <climits>
+#include <cstdint>
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -22,16 +25,26 @@ template <class E>
 struct EnumNames;
 
 namespace codec {
-inline float number(const nlohmann::json& j, FieldReader& r) {
-    if (!j.is_number()) r.fail("expected a number, found " + j.dump());
-    return j.get<float>();
+// Every number is finite and within `bound`, so none turns infinite as a float.
+inline float number(const nlohmann::json& j, FieldReader& r, double bound = data::kMaxNumber) {
+    if (!j.is_number()) r.fail("expected a number, found " + data::quote(j));
+    if (!data::within(j.get<double>(), bound)) r.fail(data::outOfRange(j, bound));
+    return float(j.get<double>());
+}
+// An integer within [low, high], read without an out-of-range conversion.
+inline std::int64_t integer(const nlohmann::json& j, FieldReader& r, std::int64_t low, std::int64_t high) {
+    if (!j.is_number_integer()) r.fail("expected an integer, found " + data::quote(j));
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(high)
+                                             : j.get<std::int64_t>() >= low && j.get<std::int64_t>() <= high;
+    if (!fits) r.fail("the integer " + data::quote(j) + " is beyond " + std::to_string(low) + ".." + std::to_string(high));
+    return j.get<std::int64_t>();
 }
 template <int N>
 inline std::array<float, N> numbers(const nlohmann::json& j, FieldReader& r, int minCount) {
     std::array<float, N> out{};
     if (!j.is_array() || int(j.size()) < minCount || int(j.size()) > N)
         r.fail("expected an array of " + std::to_string(minCount) + (minCount == N ? "" : "-" + std::to_string(N)) +
-               " numbers, found " + j.dump());
+               " numbers, found " + data::quote(j));
     for (size_t i = 0; i < j.size(); ++i) out[i] = number(j[i], r);
     return out;
 }
@@ -40,10 +53,7 @@ inline std::array<float, N> numbers(const nlohmann::json& j, FieldReader& r, int
 template <>
 struct FieldCodec<int> {
     static const char* typeName() { return "int"; }
-    static void read(int& out, const nlohmann::json& j, FieldReader& r) {
-        if (!j.is_number_integer()) r.fail("expected an integer, found " + j.dump());
-        out = j.get<int>();
-    }
+    static void read(int& out, const nlohmann::json& j, FieldReader& r) { out = int(codec::integer(j, r, INT_MIN, INT_MAX)); }
 };
 template <>
 struct FieldCodec<float> {
@@ -54,7 +64,7 @@ template <>
 struct FieldCodec<bool> {
     static const char* typeName() { return "bool"; }
     static void read(bool& out, const nlohmann::json& j, FieldReader& r) {
-        if (!j.is_boolean()) r.fail("expected true or false, found " + j.dump());
+        if (!j.is_boolean()) r.fail("expected true or false, found " + data::quote(j));
         out = j.get<bool>();
     }
 };
@@ -62,7 +72,7 @@ template <>
 struct FieldCodec<std::string> {
     static const char* typeName() { return "string"; }
     static void read(std::string& out, const nlohmann::json& j, FieldReader& r) {
-        if (!j.is_string()) r.fail("expected a string, found " + j.dump());
+        if (!j.is_string()) r.fail("expected a string, found " + data::quote(j));
         out = j.get<std::string>();
     }
 };
@@ -99,8 +109,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static const char* typeName() { return "enum"; }
     static void read(E& out, const nlohmann::json& j, FieldReader& r) {
         const auto& names = EnumNames<E>::names;
-        if (j.is_number_integer() && j.get<int>() >= 0 && j.get<size_t>() < names.size()) {
-            out = E(j.get<int>());
+        if (j.is_number_unsigned() && j.get<std::uint64_t>() < names.size()) {
+            out = E(j.get<std::uint64_t>());
             return;
         }
         if (j.is_string())
@@ -111,7 +121,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 }
         std::string allowed;
         for (auto n : names) allowed += std::string(allowed.empty() ? "" : ", ") + n;
-        r.fail("expected one of " + allowed + ", found " + j.dump());
+        r.fail("expected one of " + allowed + ", found " + data::quote(j));
     }
 };
 template <class T>
@@ -122,7 +132,7 @@ struct FieldCodec<std::vector<T>> {
         return n.c_str();
     }
     static void read(std::vector<T>& out, const nlohmann::json& j, FieldReader& r) {
-        if (!j.is_array()) r.fail("expected an array, found " + j.dump());
+        if (!j.is_array()) r.fail("expected an array, found " + data::quote(j));
         out.clear();
         out.resize(j.size());  // sized once: deferred references point into it
         for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(out[i], j[i], r);
@@ -136,7 +146,7 @@ struct FieldCodec<Object*> {
     static void read(Object*& out, const nlohmann::json& j, FieldReader& r) {
         out = nullptr;
         if (j.is_null()) return;
-        if (!j.is_string()) r.fail("expected an object path, found " + j.dump());
+        if (!j.is_string()) r.fail("expected an object path, found " + data::quote(j));
         r.deferReference(j.get<std::string>(), [&out](Object& o) { out = &o; });
     }
 };
@@ -146,7 +156,7 @@ struct FieldCodec<Transform*> {
     static void read(Transform*& out, const nlohmann::json& j, FieldReader& r) {
         out = nullptr;
         if (j.is_null()) return;
-        if (!j.is_string()) r.fail("expected an object path, found " + j.dump());
+        if (!j.is_string()) r.fail("expected an object path, found " + data::quote(j));
         r.deferReference(j.get<std::string>(), [&out](Object& o) { out = &o.transform(); });
     }
 };
@@ -157,11 +167,11 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void read(T*& out, const nlohmann::json& j, FieldReader& r) {
         out = nullptr;
         if (j.is_null()) return;
-        if (!j.is_string()) r.fail("expected an object path, found " + j.dump());
+        if (!j.is_string()) r.fail("expected an object path, found " + data::quote(j));
         const std::string path = j.get<std::string>();
         r.deferReference(path, [&out, &r, path](Object& o) {
             out = o.getComponent<T>();
-            if (!out) r.fail("object '" + path + "' has no " + (classInfoOf<T> ? classInfoOf<T>->name : "such") + " component");
+            if (!out) r.fail("object '" + data::cut(path) + "' has no " + (classInfoOf<T> ? classInfoOf<T>->name : "such") + " component");
         });
     }
 };
@@ -172,14 +182,14 @@ struct FieldCodec<Ref<T>> {
         // Read into a stable slot inside the Ref itself, then wrap it once bound.
         out.reset(nullptr);
         if (j.is_null()) return;
-        if (!j.is_string()) r.fail("expected an object path, found " + j.dump());
+        if (!j.is_string()) r.fail("expected an object path, found " + data::quote(j));
         const std::string path = j.get<std::string>();
         if constexpr (std::is_same_v<T, Object>) {
             r.deferReference(path, [&out](Object& o) { out.reset(&o); });
         } else {
             r.deferReference(path, [&out, &r, path](Object& o) {
                 T* t = o.getComponent<T>();
-                if (!t) r.fail("object '" + path + "' has no such component");
+                if (!t) r.fail("object '" + data::cut(path) + "' has no such component");
                 out.reset(t);
             });
         }
@@ -192,7 +202,7 @@ struct FieldCodec<Template> {
     static void read(Template& out, const nlohmann::json& j, FieldReader& r) {
         out = {};
         if (j.is_null()) return;
-        if (!j.is_string()) r.fail("expected a template name, found " + j.dump());
+        if (!j.is_string()) r.fail("expected a template name, found " + data::quote(j));
         out = r.loadTemplate(j.get<std::string>());
     }
 };

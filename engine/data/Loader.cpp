@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TagList.h"
 #include "engine/data/Codecs.h"
+#include "engine/data/DataChecks.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/Files.h"
 #include "engine/physics/PhysicsConfig.h"
@@ -66,8 +67,9 @@ public:
     [[noreturn]] void fail(const std::string& problem) override {
         std::string where = context_.className.empty() ? "" : context_.className;
         if (!context_.field.empty()) where += (where.empty() ? "" : ".") + context_.field;
-        throw DataError(fmt::format("{}: object '{}'{}: {}", context_.file, context_.object,
-                                    where.empty() ? "" : ": " + where, problem));
+        // Names come from the data too: each is cut short like any quoted value.
+        throw DataError(fmt::format("{}: object '{}'{}: {}", context_.file, data::cut(context_.object, 2 * data::kQuoteLength),
+                                    where.empty() ? "" : ": " + data::cut(where), problem));
     }
 
     void deferReference(const std::string& path, std::function<void(Object&)> bind) override {
@@ -89,21 +91,25 @@ public:
         currentScope_ = std::move(scope);
         rootFile_ = file;
         context_ = {file, "", "", ""};
-        return buildTree(j, nullptr, file, true);
+        Object* root = nullptr;
+        guarded([&] { root = buildTree(j, nullptr, file, true); });
+        return root;
     }
 
     void resolveReferences() {
-        for (auto& d : deferred_) {
-            context_ = d.context;
-            Object* target = d.scope->resolve(d.path);
-            // A template checked on its own may name an object of the file that
-            // places it; its instances resolve that.
-            if (!target && !whole_) continue;
-            if (!target) fail("no object at path '" + d.path + "' in " + d.scope->file);
-            d.bind(*target);
-        }
-        deferred_.clear();
-        if (whole_) checkBuilt();
+        guarded([&] {
+            for (auto& d : deferred_) {
+                context_ = d.context;
+                Object* target = d.scope->resolve(d.path);
+                // A template checked on its own may name an object of the file that
+                // places it; its instances resolve that.
+                if (!target && !whole_) continue;
+                if (!target) fail("no object at path '" + data::cut(d.path) + "' in " + d.scope->file);
+                d.bind(*target);
+            }
+            deferred_.clear();
+            if (whole_) checkBuilt();
+        });
     }
 
     StagedObjects takeStaged() { return std::move(staged_); }
@@ -114,6 +120,16 @@ public:
     }
 
 private:
+    // A reading the checks above missed still names the place it happened.
+    template <class Fn>
+    void guarded(Fn&& fn) {
+        try {
+            fn();
+        } catch (const json::exception& e) {
+            fail(std::string("unreadable value (") + e.what() + ")");
+        }
+    }
+
     // Every required field given and every component content with its object.
     void checkBuilt() {
         for (auto& o : staged_)
@@ -149,12 +165,12 @@ private:
         const std::string parentPath = parent ? parent->path() : "";
         const std::string shownName = j.is_object() && j.contains("name") && j["name"].is_string()
                                           ? j["name"].get<std::string>()
-                                          : (j.is_object() && j.contains("template") ? j["template"].dump() : "?");
+                                          : (j.is_object() && j.contains("template") ? data::quote(j["template"]) : "?");
         context_ = {file, parentPath.empty() ? shownName : parentPath + "/" + shownName, "", ""};
         if (!j.is_object()) fail("an object must be a JSON object");
         if (j.contains("template")) return buildInstance(j, parent, file, scopeRoot);
 
-        Object* o = stage(j.value("name", std::string("Object")), parent);
+        Object* o = stage(nameOf(j, "Object"), parent);
         if (scopeRoot) currentScope_->roots.push_back({o->name(), o});
         applyObjectKeys(*o, j, /*instance=*/false);
         if (j.contains("components")) {
@@ -179,11 +195,13 @@ private:
         currentScope_ = outerScope;
         context_ = outer;
 
-        if (scopeRoot) currentScope_->roots.push_back({j.value("name", root->name()), root});
+        if (scopeRoot) currentScope_->roots.push_back({nameOf(j, root->name()), root});
         applyObjectKeys(*root, j, /*instance=*/true);
         context_.object = root->path();
-        if (j.contains("components"))
+        if (j.contains("components")) {
+            if (!j["components"].is_array()) fail("'components' must be an array");
             for (auto& c : j["components"]) addComponent(*root, c);
+        }
         if (j.contains("overrides")) applyOverrides(*root, j["overrides"]);
         buildChildren(*root, j, file);
         return root;
@@ -193,6 +211,14 @@ private:
         if (!j.contains("children")) return;
         if (!j["children"].is_array()) fail("'children' must be an array");
         for (auto& child : j["children"]) buildTree(child, &o, file, false);
+    }
+
+    std::string nameOf(const json& j, const std::string& fallback) {
+        if (!j.contains("name")) return fallback;
+        context_.field = "name";
+        std::string name = readAs<std::string>(j["name"]);
+        context_.field.clear();
+        return name;
     }
 
     Object* stage(const std::string& name, Object* parent) {
@@ -208,20 +234,20 @@ private:
         for (auto& [key, value] : j.items()) {
             if (key.starts_with('_')) continue;  // a note for the people editing the data
             if (std::find(std::begin(known), std::end(known), key) == std::end(known))
-                fail("unknown object key '" + key + "'");
+                fail("unknown object key '" + data::cut(key) + "'");
             if (!instance && (key == "template" || key == "overrides")) continue;
             context_.field = key;
             if (key == "name") o.setName(readAs<std::string>(value));
             else if (key == "tag") {
                 o.setTag(readAs<std::string>(value));
-                if (!engine().service<TagList>().declared(o.tag())) fail("'" + o.tag() + "' is no tag of " + TagList::kFile);
+                if (!engine().service<TagList>().declared(o.tag())) fail("'" + data::cut(o.tag()) + "' is no tag of " + TagList::kFile);
             }
             else if (key == "layer") {
                 // By number or by its name in the physics settings.
                 int layer = -1;
                 if (value.is_string()) {
                     layer = engine().service<PhysicsConfig>().settings().layerFromName(value.get<std::string>());
-                    if (layer < 0) fail("no layer named '" + value.get<std::string>() + "' in " + PhysicsSettings::kFile);
+                    if (layer < 0) fail("no layer named '" + data::cut(value.get<std::string>()) + "' in " + PhysicsSettings::kFile);
                 } else {
                     layer = readAs<int>(value);
                 }
@@ -229,15 +255,24 @@ private:
                 o.setLayer(layer);
             } else if (key == "active") o.setActive(readAs<bool>(value));
             else if (key == "persistent") o.setPersistent(readAs<bool>(value));
-            else if (key == "position") o.transform().setLocalPosition(readAs<glm::vec3>(value));
-            else if (key == "rotation") o.transform().setLocalRotation(readAs<float>(value));
+            else if (key == "position") o.transform().setLocalPosition(bounded<glm::vec3>(value, data::kMaxCoordinate));
+            else if (key == "rotation") o.transform().setLocalRotation(codec::number(value, *this, data::kMaxRotation));
             else if (key == "scale") {
-                glm::vec3 s = readAs<glm::vec3>(value);
+                glm::vec3 s = bounded<glm::vec3>(value, data::kMaxScale);
                 if (value.size() == 2) s.z = 1.0f;
                 o.transform().setLocalScale(s);
             }
         }
         context_.field.clear();
+    }
+
+    // A vector whose every number is within `bound`.
+    template <class T>
+    T bounded(const json& value, double bound) {
+        T out = readAs<T>(value);
+        for (const json& n : value)
+            if (!data::within(n.get<double>(), bound)) fail(data::outOfRange(n, bound));
+        return out;
     }
 
     template <class T>
@@ -254,7 +289,7 @@ private:
         const std::string cls = c["class"].get<std::string>();
         const ClassInfo* info = classRegistry().find(cls);
         context_.className = cls;
-        if (!info) fail("unknown class '" + cls + "'");
+        if (!info) fail("unknown class '" + data::cut(cls) + "'");
         Component& component = o.addComponent(info->create());
         for (auto& [key, value] : c.items()) {
             if (key == "class" || key.starts_with('_')) continue;
@@ -294,7 +329,7 @@ private:
             std::string rest = key;
             if (colon != std::string::npos) {
                 Transform* t = root.transform().find(key.substr(0, colon));
-                if (!t) fail("override names no child '" + key.substr(0, colon) + "'");
+                if (!t) fail("override names no child '" + data::cut(key.substr(0, colon)) + "'");
                 target = &t->object();
                 rest = key.substr(colon + 1);
             }
@@ -305,7 +340,7 @@ private:
             for (auto& c : target->components())
                 if (c->className() == cls) { component = c.get(); break; }
             context_.object = target->path();
-            if (!component) fail("no " + cls + " component to override");
+            if (!component) fail("no " + data::cut(cls) + " component to override");
             readField(*component, *component->classInfo(), rest.substr(dot + 1), value);
         }
     }

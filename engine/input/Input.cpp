@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataChecks.h"
 #include "engine/data/DataError.h"
 #include <algorithm>
 #include <cctype>
@@ -232,7 +233,7 @@ void Input::injectTouch(int index, float x, float y, TouchPhase phase) {
 void Input::play(ScriptedInput script) {
     for (const auto& e : script.events())
         if (e.kind == ScriptedEvent::Kind::Control && !controlFor(e.name))
-            throw DataError(script.source() + ":" + std::to_string(e.line) + ": unknown control '" + e.name + "'");
+            throw DataError(script.source() + ":" + std::to_string(e.line) + ": unknown control '" + data::cut(e.name) + "'");
     script_ = std::move(script);
     scriptNext_ = 0;
     stoppedTime_ = 0.0;
@@ -262,7 +263,7 @@ double Input::scriptTime() const { return engine_.time().lastStepTime() + stoppe
 // display) leave it waiting, unless the game stands still and no step is coming.
 void Input::playDueEvents() {
     const Time& time = engine_.time();
-    if (time.timeScale() == 0.0f) stoppedTime_ += time.unscaledDelta();
+    if (time.timeScale() == 0.0f) stoppedTime_ += std::min(time.unscaledDelta(), Time::kMaxFrameDelta);
     else if (time.frameSteps() == 0) return;
     const double now = scriptTime() + kScriptTolerance;
     const auto& events = script_.events();

@@ -1,4 +1,5 @@
 #include "engine/input/ScriptedInput.h"
+#include "engine/data/DataChecks.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Files.h"
 #include <algorithm>
@@ -9,6 +10,9 @@
 namespace engine {
 
 namespace {
+
+// A script longer than this is a mistake (and its end would not fit the run's length).
+constexpr double kMaxScriptSeconds = 1e6;
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
@@ -33,18 +37,21 @@ ScriptedEvent parseLine(const std::vector<std::string>& w, const std::string& at
     if (w.size() < 3) fail(at, "too few words" + usage);
 
     ScriptedEvent e;
-    if (!toNumber(w[0], e.time) || e.time < 0.0) fail(at, "'" + w[0] + "' is not a time in seconds");
+    if (!toNumber(w[0], e.time) || e.time < 0.0) fail(at, "'" + data::cut(w[0]) + "' is not a time in seconds");
+    if (e.time > kMaxScriptSeconds) fail(at, "'" + data::cut(w[0]) + "' is past the longest script, 1000000 s");
     const std::string& action = w.back();
     const bool touch = w[1] == "touch";
     if (action == "press") e.action = ScriptedEvent::Action::Press;
     else if (action == "release") e.action = ScriptedEvent::Action::Release;
     else if (action == "move" && touch) e.action = ScriptedEvent::Action::Move;
-    else fail(at, "'" + action + "' is not " + (touch ? "press, move or release" : "press or release"));
+    else fail(at, "'" + data::cut(action) + "' is not " + (touch ? "press, move or release" : "press or release"));
 
     if (touch) {
         double x = 0, y = 0;
         if (w.size() != 5 || !toNumber(w[2], x) || !toNumber(w[3], y))
             fail(at, "a touch needs a screen position: '<seconds> touch <x> <y> " + action + "'");
+        if (!data::within(x, data::kMaxCoordinate) || !data::within(y, data::kMaxCoordinate))
+            fail(at, "a touch at " + data::cut(w[2]) + " " + data::cut(w[3]) + " is far off any screen");
         e.kind = ScriptedEvent::Kind::Touch;
         e.position = {float(x), float(y)};
     } else if (w[1] == "key") {
@@ -53,7 +60,7 @@ ScriptedEvent parseLine(const std::vector<std::string>& w, const std::string& at
         e.name = w[2];
         for (size_t i = 3; i + 1 < w.size(); ++i) e.name += " " + w[i];  // "left shift"
         e.key = SDL_GetKeyFromName(e.name.c_str());
-        if (e.key == SDLK_UNKNOWN) fail(at, "unknown key '" + e.name + "'");
+        if (e.key == SDLK_UNKNOWN) fail(at, "unknown key '" + data::cut(e.name) + "'");
     } else {
         if (w.size() != 3) fail(at, "too many words" + usage);
         e.kind = ScriptedEvent::Kind::Control;

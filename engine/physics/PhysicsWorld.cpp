@@ -235,7 +235,8 @@ void PhysicsWorld::attachFixtures(Collider& c, PhysicsBody& body) {
     def.density = c.isTrigger_ ? 0.0f : 1.0f;  // triggers do not weigh the body
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    ShapeBuilder builder(FixtureTarget{*body.body, def, c.fixtures_->list}, c.toBody_);
+    const FixtureTarget target{*body.body, def, c.fixtures_->list};
+    ShapeBuilder builder(target, c.toBody_);
     c.buildShapes(builder);
     if (&c.object() != body.object) {
         c.childIndex_ = int(childColliders_.size());

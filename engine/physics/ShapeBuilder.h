@@ -13,7 +13,9 @@ struct FixtureTarget;
 // Shapes too small for Box2D are left out.
 class ShapeBuilder {
 public:
+    // Keeps a reference to `target`, which must outlive the builder.
     ShapeBuilder(const FixtureTarget& target, const glm::mat3& toBody);
+    ShapeBuilder(FixtureTarget&& target, const glm::mat3& toBody) = delete;  // a temporary would dangle
 
     void circle(glm::vec2 center, float radius);
     void box(glm::vec2 center, glm::vec2 size);

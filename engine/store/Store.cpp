@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -35,20 +36,42 @@ constexpr const char* kCreateTable =
 struct BadFile : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-// Anything else (disk full, no permission, file locked): the file is left alone.
+// A passing condition (disk full, no permission, file locked): the file is left alone.
 struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool isBadContent(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+// Whether a failure comes from around the file rather than from what is in it.
+// A damaged file shows as more than CORRUPT or NOTADB: "unsupported file
+// format", "attempt to write a readonly database" from its header, an unknown
+// function in its schema, or running out of memory on a bogus size.
+bool isPassingCondition(sqlite3* db, int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_PROTOCOL:
+        case SQLITE_INTERRUPT:
+            return true;
+        case SQLITE_READONLY: {
+            // Read-only by the file system (passing), or by the file's own header (damage).
+            const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+            if (!file || !*file) return true;
+            const fs::path path(file);
+            return access(file, W_OK) != 0 || access(path.parent_path().empty() ? "." : path.parent_path().c_str(), W_OK) != 0;
+        }
+        default:
+            return false;
+    }
 }
 
 [[noreturn]] void fail(sqlite3* db, int rc, const char* what) {
     const std::string message = fmt::format("{}: {}", what, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    if (isBadContent(rc)) throw BadFile(message);
-    throw FileError(message);
+    if (isPassingCondition(db, rc)) throw FileError(message);
+    throw BadFile(message);
 }
 
 void exec(sqlite3* db, const char* sql) {
@@ -151,17 +174,38 @@ void Store::deleteAll() {
     clearPending_ = true;
 }
 
-void Store::commit() {
-    if (!clearPending_ && dirty_.empty()) return;
-    if (!db_) return;  // no usable file this session; the cause was logged at open
-    if (writePending()) {
-        dirty_.clear();
-        clearPending_ = false;
+bool Store::commit() {
+    if (!db_ && !reopen()) {
+        if (!failing_) notice_ = kNoticeNotSaved;
+        failing_ = true;
+        return false;
     }
+    if (!clearPending_ && dirty_.empty()) return true;
+    Outcome outcome = writePending();
+    if (outcome == Outcome::Damaged) {
+        // Everything the game holds goes into the fresh save.
+        startFresh("the save file was damaged during play");
+        if (db_) {
+            clearPending_ = false;
+            for (const auto& [key, value] : entries_) dirty_.insert(key);
+            outcome = writePending();
+        }
+    }
+    if (outcome != Outcome::Written) {
+        if (!failing_ && notice_.empty()) notice_ = kNoticeNotSaved;
+        failing_ = true;
+        return false;
+    }
+    dirty_.clear();
+    clearPending_ = false;
+    failing_ = false;
+    return true;
 }
 
 const std::string& Store::recoveryNote() const { return recoveryNote_; }
 const std::string& Store::path() const { return path_; }
+
+std::string Store::takeNotice() { return std::exchange(notice_, std::string()); }
 
 void Store::set(const std::string& key, Entry value) {
     entries_[key] = std::move(value);
@@ -174,30 +218,65 @@ void Store::open() {
         return;
     } catch (const FileError& e) {
         closeFile();
-        recoveryNote_ = fmt::format("could not open save file {} ({}); progress will not be saved this session",
+        entries_.clear();
+        recoveryNote_ = fmt::format("could not open save file {} ({}); the file is kept and opened again at the next commit",
                                     path_, e.what());
         log::error("store: {}", recoveryNote_);
         return;
     } catch (const BadFile& e) {
         closeFile();
         entries_.clear();
-        recoveryNote_ = fmt::format("save file {} was unreadable ({})", path_, e.what());
+        startFresh(fmt::format("save file {} was unreadable ({})", path_, e.what()));
     }
+}
+
+// A file that could not be opened earlier, opened at a commit. What it holds
+// stands, except where this session deleted everything or wrote keys it lacks.
+bool Store::reopen() {
+    std::unordered_map<std::string, Entry> session = std::move(entries_);
+    try {
+        openFile();
+    } catch (const FileError& e) {
+        closeFile();
+        entries_ = std::move(session);
+        log::error("store: still cannot open {} ({}); will try again at the next commit", path_, e.what());
+        return false;
+    } catch (const BadFile& e) {
+        closeFile();
+        entries_ = std::move(session);
+        startFresh(fmt::format("save file {} was unreadable ({})", path_, e.what()));
+        for (const auto& [key, value] : entries_) dirty_.insert(key);
+        return db_ != nullptr;
+    }
+    if (clearPending_) {
+        entries_ = std::move(session);
+    } else {
+        for (auto& [key, value] : session)
+            if (!entries_.count(key)) entries_[key] = std::move(value);
+            else dirty_.erase(key);
+    }
+    log::warn("store: opened {} at last", path_);
+    return true;
+}
+
+// Moves a damaged file aside and starts an empty save in its place, telling the player once.
+void Store::startFresh(const std::string& reason) {
+    closeFile();
+    recoveryNote_ = reason;
     try {
         const std::string movedTo = moveAside();
         recoveryNote_ += fmt::format("; moved to {} and started a fresh save", movedTo);
-        openFile();
+        openFile(/*load=*/false);
+        notice_ = kNoticeFreshSave;
         log::warn("store: {}", recoveryNote_);
     } catch (const std::exception& e) {
         closeFile();
-        entries_.clear();
-        recoveryNote_ += fmt::format("; could not start a fresh save ({}); progress will not be saved this session",
-                                     e.what());
+        recoveryNote_ += fmt::format("; could not start a fresh save ({}); will try again at the next commit", e.what());
         log::error("store: {}", recoveryNote_);
     }
 }
 
-void Store::openFile() {
+void Store::openFile(bool load) {
     const fs::path parent = fs::path(path_).parent_path();
     std::error_code ignored;  // a failure shows up as the open failing below
     if (!parent.empty()) fs::create_directories(parent, ignored);
@@ -218,7 +297,7 @@ void Store::openFile() {
     exec(db_, "PRAGMA synchronous = NORMAL");
     if (fresh) createSchema();
     prepareStatements();
-    loadEntries();
+    if (load) loadEntries();
 }
 
 // Returns true for an empty file that still needs our table; throws BadFile for anything not ours.
@@ -230,6 +309,16 @@ bool Store::readSchema() {
     const int objectCount = objects.next() ? sqlite3_column_int(objects.get(), 0) : 0;
     if (id == 0 && objectCount == 0) return true;
     if (id != kApplicationId) throw BadFile("not a save store");
+    // Nothing but the save's own table: anything else in the schema (a trigger, a
+    // view, an index calling some function) is not from this game.
+    Query schema(db_, "SELECT type, name FROM sqlite_schema ORDER BY name");
+    const std::pair<std::string, std::string> ours[] = {{"table", "entries"}, {"index", "sqlite_autoindex_entries_1"}};
+    size_t seen = 0;
+    while (schema.next()) {
+        if (seen >= std::size(ours) || ours[seen] != std::pair{schema.text(0), schema.text(1)})
+            throw BadFile("the save holds something else: " + schema.text(0) + " " + schema.text(1));
+        ++seen;
+    }
 
     Query columns(db_, "SELECT name, type, pk FROM pragma_table_info('entries')");
     const char* expected[][3] = {{"key", "TEXT", "1"}, {"type", "TEXT", "0"}, {"value", "", "0"}};
@@ -242,7 +331,8 @@ bool Store::readSchema() {
     }
     if (count != std::size(expected)) throw BadFile("save table missing");
 
-    Query check(db_, "PRAGMA quick_check");
+    // The full check, indexes against their table too: the save is small.
+    Query check(db_, "PRAGMA integrity_check(1)");
     const std::string verdict = check.next() ? check.text(0) : std::string("no answer");
     if (verdict != "ok") throw BadFile("integrity check: " + verdict);
     return false;
@@ -324,7 +414,7 @@ std::string Store::moveAside() {
     return target;
 }
 
-bool Store::writePending() {
+Store::Outcome Store::writePending() {
     try {
         exec(db_, "BEGIN IMMEDIATE");
         if (clearPending_) runOnce(db_, eraseAll_);
@@ -354,11 +444,15 @@ bool Store::writePending() {
             runOnce(db_, upsert_);
         }
         exec(db_, "COMMIT");
-        return true;
+        return Outcome::Written;
+    } catch (const BadFile& e) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        log::error("store: commit to {} found the file damaged: {}", path_, e.what());
+        return Outcome::Damaged;
     } catch (const std::exception& e) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         log::error("store: commit to {} failed, will retry on the next commit: {}", path_, e.what());
-        return false;
+        return Outcome::Failed;
     }
 }
 

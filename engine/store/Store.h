@@ -13,11 +13,16 @@ namespace engine {
 // SQLite file. Reads and writes work on an in-memory copy; commit() writes every
 // change since the last commit in a single transaction, so a crash at any moment
 // leaves either the previous save or the new one on disk.
+//
+// Two kinds of trouble are told apart. A damaged file (corrupt, not a save
+// store, failing its integrity check, or refused by SQLite for its content) is
+// moved aside with a time stamp in its name (e.g. save.db.corrupt-20261222-223000)
+// and a fresh save started with everything the game holds, at open or at any
+// commit. A passing condition (the file locked, the disk full, no permission)
+// leaves the file as it is, and the next commit tries again.
 class Store {
 public:
-    // Opens or creates the save file. A file that is corrupt or not a save store is
-    // moved aside with a time stamp in its name (e.g. save.db.corrupt-20261222-223000),
-    // a fresh store is started, and what happened is logged and kept in recoveryNote().
+    // Opens or creates the save file; what went wrong is logged and kept in recoveryNote().
     explicit Store(std::string path);
     ~Store();  // commits pending writes (the game quitting normally)
 
@@ -36,25 +41,35 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    // Writes every pending change in one transaction. A failure is logged and the
-    // changes stay pending, so a later commit retries them.
-    void commit();
+    // Writes every pending change in one transaction; true when everything the
+    // game holds is on disk. A failure is logged and the changes stay pending, so
+    // a later commit retries them (opening the file again if it could not be).
+    bool commit();
 
     const std::string& recoveryNote() const;  // empty when the file opened cleanly
     const std::string& path() const;
+    // A line for the player when saving went wrong, given once per trouble (a
+    // damaged save set aside, or commits starting to fail); empty otherwise.
+    std::string takeNotice();
+
+    static constexpr const char* kNoticeNotSaved = "Progress could not be saved; the game will keep trying.";
+    static constexpr const char* kNoticeFreshSave = "The saved progress was damaged and has been set aside; a fresh save was started.";
 
 private:
     using Entry = std::variant<int, float, std::string>;
 
     void open();
-    void openFile();
+    bool reopen();
+    void startFresh(const std::string& reason);
+    void openFile(bool load = true);
     bool readSchema();
     void createSchema();
     void loadEntries();
     void prepareStatements();
     void closeFile();
     std::string moveAside();
-    bool writePending();
+    enum class Outcome { Written, Damaged, Failed };
+    Outcome writePending();
     void set(const std::string& key, Entry value);
 
     std::string path_;
@@ -67,6 +82,8 @@ private:
     std::unordered_map<std::string, Entry> entries_;  // what reads see, pending changes included
     std::unordered_set<std::string> dirty_;           // keys set or deleted since the last commit
     bool clearPending_ = false;                       // deleteAll() since the last commit
+    bool failing_ = false;                            // the last commit failed (the player was told)
+    std::string notice_;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "game/level/LevelLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/data/DataChecks.h"
 #include "engine/data/DataError.h"
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace game {
@@ -18,6 +21,8 @@ constexpr const char* kTerrainPhysicsLayer = "Ground";
 // width when not set.
 constexpr const char* kViewLeftProperty = "viewLeft";
 constexpr const char* kViewRightProperty = "viewRight";
+// How far past the map's own width the view may be let go.
+constexpr float kMaxViewBeyondMap = 1000.0f;
 constexpr int kBackgroundLayers = 6;
 constexpr float kBackgroundWidth = 24.0f;
 
@@ -27,12 +32,28 @@ float viewBound(const TiledMap& map, const char* property, float fallback) {
     if (!map.properties.contains(property)) return fallback;
     const json& value = map.properties[property];
     if (!value.is_number())
-        throw engine::DataError(fmt::format("{}: map property '{}': expected a number of world units", map.file, property));
-    return value.get<float>();
+        throw engine::DataError(fmt::format("{}: map property '{}': expected a number of world units, found {}", map.file,
+                                            property, engine::data::quote(value)));
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || v < -kMaxViewBeyondMap || v > map.size.x + kMaxViewBeyondMap)
+        throw engine::DataError(fmt::format("{}: map property '{}': {} is more than {} units beyond the map (0 to {})",
+                                            map.file, property, engine::data::quote(value), kMaxViewBeyondMap, map.size.x));
+    return float(v);
 }
 
 [[noreturn]] void refuse(const TiledMap& map, const TiledMap::MapObject& o, const std::string& problem) {
-    throw engine::DataError(fmt::format("{}: object {} '{}': {}", map.file, o.id, o.name.empty() ? o.type : o.name, problem));
+    throw engine::DataError(fmt::format("{}: object {} '{}': {}", map.file, o.id,
+                                        engine::data::cut(o.name.empty() ? o.type : o.name), problem));
+}
+
+// A terrain shape's points: enough of them for its shape, or the collider would be dropped.
+json terrainPoints(const TiledMap& map, const TiledMap::MapObject& o, size_t least) {
+    if (o.points.size() < least)
+        refuse(map, o, fmt::format("a terrain {} needs at least {} points, it has {}",
+                                   o.shape == TiledMap::MapObject::Shape::Polygon ? "polygon" : "polyline", least, o.points.size()));
+    json points = json::array();
+    for (glm::vec2 p : o.points) points.push_back(vec(p));
+    return points;
 }
 }  // namespace
 
@@ -48,8 +69,9 @@ engine::StagedObjects LevelLoader::build(const TiledMap& map, const LevelList::L
     // One place for a level's values: a map carrying its own would be a second.
     // The view bounds are the map's layout, not level values.
     for (auto& [key, value] : map.properties.items())
-        if (key != kViewLeftProperty && key != kViewRightProperty) throw engine::DataError(fmt::format("{}: map property '{}': a map holds only its layout; its level's values "
-                                            "are set in {}", map.file, key, LevelList::kFile));
+        if (key != kViewLeftProperty && key != kViewRightProperty)
+            throw engine::DataError(fmt::format("{}: map property '{}': a map holds only its layout; its level's values "
+                                                "are set in {}", map.file, engine::data::cut(key), LevelList::kFile));
     // The ninja starts where the map says.
     const TiledMap::MapObject* start = nullptr;
     for (auto& o : map.objects)
@@ -129,15 +151,13 @@ json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& 
             break;
         }
         case TiledMap::MapObject::Shape::Polygon: {
-            json points = json::array();
-            for (glm::vec2 p : o.points) points.push_back(vec(p));
+            const json points = terrainPoints(map, o, 3);
             collider = {{"class", "PolygonCollider2D"}, {"points", points}};
             art["points"] = points;
             break;
         }
         case TiledMap::MapObject::Shape::Polyline: {
-            json points = json::array();
-            for (glm::vec2 p : o.points) points.push_back(vec(p));
+            const json points = terrainPoints(map, o, 2);
             collider = {{"class", "EdgeCollider2D"}, {"points", points}};
             art["points"] = points;
             art["open"] = true;
@@ -145,14 +165,17 @@ json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& 
         }
         default: refuse(map, o, "terrain must be a rectangle, a polygon or a polyline");
     }
+    for (auto& [key, value] : o.properties.items()) {
+        if (key != "tag" && key != "layer") refuse(map, o, "unknown terrain property '" + engine::data::cut(key) + "'");
+        if (key == "tag" && !value.is_string())
+            refuse(map, o, "property 'tag': expected a string, found " + engine::data::quote(value));
+    }
     json object = {{"name", objectName(o)},
-                   {"tag", o.properties.value("tag", "Wall")},
+                   {"tag", o.properties.contains("tag") ? o.properties["tag"] : json("Wall")},
                    {"layer", o.properties.contains("layer") ? o.properties["layer"] : json(kTerrainPhysicsLayer)},
                    {"position", vec(position)},
                    {"rotation", o.rotation},
                    {"components", json::array({collider, art})}};
-    for (auto& [key, value] : o.properties.items())
-        if (key != "tag" && key != "layer") refuse(map, o, "unknown terrain property '" + key + "'");
     return object;
 }
 
@@ -161,7 +184,7 @@ json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject&
     try {
         engine_.loader().loadTemplate(o.type);
     } catch (const engine::DataError&) {
-        refuse(map, o, "its class '" + o.type + "' names no template in assets/prefabs");
+        refuse(map, o, "its class '" + engine::data::cut(o.type) + "' names no template in assets/prefabs");
     }
     const glm::vec2 position = o.shape == TiledMap::MapObject::Shape::Rectangle ? o.centre() : o.position;
     json object = {{"template", o.type}, {"name", objectName(o)}, {"position", vec(position)}, {"rotation", o.rotation}};
@@ -172,12 +195,13 @@ json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject&
             object[key] = value;
         } else if (isReference) {
             // Tiled refers to other objects by id; our data by name.
-            if (value.is_number_integer() && value.get<int>() == 0) {
+            const bool isId = value.is_number_unsigned() && value.get<std::uint64_t>() <= std::uint64_t(INT_MAX);
+            if (isId && value.get<int>() == 0) {
                 overrides[key] = nullptr;
                 continue;
             }
-            const TiledMap::MapObject* target = value.is_number_integer() ? map.findObject(value.get<int>()) : nullptr;
-            if (!target) refuse(map, o, "property '" + key + "' refers to no object of the map");
+            const TiledMap::MapObject* target = isId ? map.findObject(value.get<int>()) : nullptr;
+            if (!target) refuse(map, o, "property '" + engine::data::cut(key) + "' refers to no object of the map");
             overrides[key] = objectName(*target);
         } else {
             overrides[key] = value;

@@ -4,6 +4,7 @@
 #include "engine/data/Loader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -340,6 +341,16 @@ TEST_F(AnimatorTest, BadControllersNameTheFileThePlaceAndTheField) {
         {R"({"states": [{"name": "Run", "sped": 2}]})", {"state 1", "unknown field 'sped'"}},
         {R"({"states": [{"name": "Run", "transitions": [{"to": "Run"}]}]})", {"conditions or an exit time"}},
         {R"({"states": [)", {"anim/bad.json", "not valid JSON"}},
+        // Numbers past a float's range, or absurd for a clip, are refused rather than becoming infinite.
+        {R"({"states": [{"name": "Run", "clip": {"length": 1e39, "curves": [{"property": "rotation", "keys": [[0, 1], [1, 2]]}]}}]})",
+         {"state 'Run'", "clip", "'length'", "1e+39"}},
+        {R"({"states": [{"name": "Run", "clip": {"curves": [{"property": "rotation", "keys": [[0, 1], [1e39, 2]]}]}}]})",
+         {"curve 1", "'keys' 2", "1e+39"}},
+        {R"({"states": [{"name": "Run", "clip": {"curves": [{"property": "position", "keys": [[0, [1, -1e300]]]}]}}]})",
+         {"curve 1", "'keys' 1", "-1e+300"}},
+        {R"({"states": [{"name": "Run", "speed": 1e39}]})", {"state 'Run'", "'speed'"}},
+        {R"({"states": [{"name": "Run", "clip": {"events": [{"time": 1e39, "operation": "Step"}]}}]})",
+         {"event 1", "'time'", "1e+39"}},
     };
     auto& cache = world.engine().service<AnimatorControllerCache>();
     for (const auto& c : cases) {
@@ -349,6 +360,19 @@ TEST_F(AnimatorTest, BadControllersNameTheFileThePlaceAndTheField) {
         } catch (const DataError& e) {
             for (const auto& m : c.mentions) EXPECT_NE(std::string(e.what()).find(m), std::string::npos) << e.what() << "\nlacks: " << m;
         }
+    }
+}
+
+// A time that is not a number holds the first key instead of reading past the last.
+TEST(AnimationCurveTest, ATimeThatIsNotANumberHoldsAKey) {
+    AnimationCurve curve;
+    curve.times = {0.0f, 1.0f, 2.0f};
+    curve.values = {5.0f, 6.0f, 7.0f};
+    for (bool stepped : {false, true}) {
+        curve.stepped = stepped;
+        EXPECT_EQ(curve.sample(std::nanf("")), 5.0f);
+        EXPECT_EQ(curve.sample(INFINITY), 7.0f);
+        EXPECT_EQ(curve.sample(-INFINITY), 5.0f);
     }
 }
 

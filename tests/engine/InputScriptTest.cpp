@@ -49,6 +49,9 @@ TEST(ScriptedInputTest, MalformedLineNamesFileAndLine) {
         "1.0 touch 640 press",
         "1.0 right move",
         "-1 right press",
+        "1e300 right press",
+        "1.0 touch 1e39 360 press",
+        "1.0 touch 640 -2e5 press",
     };
     for (const char* line : bad) {
         try {
@@ -98,6 +101,32 @@ TEST_F(ScriptPlaybackTest, EventsArriveWithTheFirstFrameAtTheirTime) {
     EXPECT_TRUE(input.controlUp("right"));
     EXPECT_TRUE(input.keyDown("j"));
     EXPECT_TRUE(input.controlDown("throw")) << "a scripted key acts like the real key";
+    EXPECT_TRUE(input.scriptFinished());
+}
+
+// While the game is paused or frozen (time scale 0) the script keeps time with
+// the real clock, so a script can pause, resume and close a freeze; while the
+// game runs, scaled or not, it keeps game time.
+TEST_F(ScriptPlaybackTest, TheScriptKeepsRealTimeWhileTheGameIsStopped) {
+    input.play(ScriptedInput::parse("0.10 right press\n"
+                                    "0.30 right release\n"
+                                    "0.50 jump press\n",
+                                    "pause.txt"));
+    world.step(6);  // 0.12 s
+    ASSERT_TRUE(input.control("right"));
+    world.engine().time().setTimeScale(0.0f);
+    const double stopped = world.engine().time().nowPrecise();
+    world.step(8);  // the script clock at 0.28 s, the game's still at 0.12 s
+    EXPECT_EQ(world.engine().time().nowPrecise(), stopped);
+    EXPECT_TRUE(input.control("right"));
+    world.step();  // the script clock reaches 0.30 s
+    EXPECT_FALSE(input.control("right")) << "the release arrives while the game is stopped";
+
+    world.engine().time().setTimeScale(0.5f);
+    world.step(18);  // half speed: 0.01 s a frame from 0.32 s, the last one starting at 0.49 s
+    EXPECT_FALSE(input.control("jump")) << "at half speed the script follows game time";
+    world.step(4);  // events land on frames that run a physics step: every other one at half speed
+    EXPECT_TRUE(input.control("jump"));
     EXPECT_TRUE(input.scriptFinished());
 }
 

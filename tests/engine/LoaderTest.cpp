@@ -140,8 +140,52 @@ TEST_F(LoaderTest, RefusesBadDataNamingFileObjectAndField) {
          "levels/test.json: object 'A': Hook.target: required: it must refer to an object"},
         {R"({"objects": [{"name": "A", "components": [{"class": "Hook", "target": null}]}]})",
          "levels/test.json: object 'A': Hook.target: required"},
+        // Wrong types where the library would answer without naming the place.
+        {R"({"objects": [{"name": 5}]})", "levels/test.json: object '?': name: expected a string, found 5"},
+        {R"({"objects": [{"template": "Marker", "name": ["M"]}]})", "levels/test.json: object '\"Marker\"': name: expected a string"},
+        // Numbers past a float's range, or absurd for where they are, never become infinite.
+        {R"({"objects": [{"name": "A", "position": [1e300, 0, 0], "components": [{"class": "BoxCollider2D"}]}]})",
+         "levels/test.json: object 'A': position: the number 1e+300 is beyond"},
+        {R"({"objects": [{"name": "A", "position": [0, 2e5]}]})", "levels/test.json: object 'A': position: the number 200000.0 is beyond"},
+        {R"({"objects": [{"name": "A", "rotation": 1e39, "components": [{"class": "Rigidbody2D"}]}]})",
+         "levels/test.json: object 'A': rotation: the number 1e+39 is beyond"},
+        {R"({"objects": [{"name": "A", "scale": [1, 1e6]}]})", "levels/test.json: object 'A': scale: the number 1000000.0 is beyond"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "BoxCollider2D", "size": [1e39, 1]}]}]})",
+         "levels/test.json: object 'A': BoxCollider2D.size: the number 1e+39 is beyond"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "weight": -1e39}]}]})",
+         "levels/test.json: object 'A': Jar.weight: the number -1e+39 is beyond"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "hp": 1e100}]}]})",
+         "levels/test.json: object 'A': Jar.hp: expected an integer, found 1e+100"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "hp": 99999999999}]}]})",
+         "levels/test.json: object 'A': Jar.hp: the integer 99999999999 is beyond"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "kind": 4294967296}]}]})",
+         "levels/test.json: object 'A': Jar.kind: expected one of Su, Go, ThungGo"},
+        {R"({"objects": [{"name": "A", "components": [{"class": "Jar", "mask": -1}]}]})",
+         "levels/test.json: object 'A': Jar.mask: "},
+        {R"({"objects": [{"name": "A", "layer": 99999999999}]})", "levels/test.json: object 'A': layer: "},
     };
     for (const Case& c : cases) EXPECT_NE(errorOf(c.data).find(c.message), std::string::npos) << errorOf(c.data);
+}
+
+// A template file with a wrong type is refused naming the template, the object and the field.
+TEST_F(LoaderTest, ATemplateWithAWrongTypeNamesItsFileObjectAndField) {
+    testing_support::ScratchAssets assets;
+    assets.write("prefabs/Crate.json", R"({"name": "Crate", "children": [{"name": {"first": "Lid"}}]})");
+    try {
+        world.engine().loader().loadTemplate("Crate");
+        ADD_FAILURE() << "accepted";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("prefabs/Crate.json: object 'Crate/?': name: expected a string"), std::string::npos)
+            << e.what();
+    }
+}
+
+// A long bad value is quoted cut short.
+TEST_F(LoaderTest, MessagesQuoteALongValueCutShort) {
+    const std::string message =
+        errorOf(R"({"objects": [{"name": "A", "components": [{"class": "Jar", "hp": ")" + std::string(5000, 'x') + R"("}]}]})");
+    EXPECT_NE(message.find("Jar.hp: expected an integer, found \"xxx"), std::string::npos) << message.substr(0, 200);
+    EXPECT_LT(message.size(), 200u) << message.substr(0, 300);
 }
 
 TEST_F(LoaderTest, LayersGoByNameAndRequiredReferencesAreMetByAnyWay) {

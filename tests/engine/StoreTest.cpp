@@ -145,14 +145,18 @@ TEST_F(StoreTest, OtherOpenersSeeOnlyCommittedState) {
 TEST_F(StoreTest, FailedCommitKeepsChangesForTheNextCommit) {
     Store store(file());
     store.setInt("Coin", 100);
-    store.commit();
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(store.takeNotice(), "");
 
     sqlite3* other = nullptr;  // another writer holds the file's write lock
     ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     store.deleteAll();
     store.setInt("DM", 5);
-    store.commit();
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(store.takeNotice(), Store::kNoticeNotSaved);
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(store.takeNotice(), "") << "the player is told once";
     EXPECT_EQ(store.getInt("DM"), 5);
     EXPECT_FALSE(store.hasKey("Coin"));
     {
@@ -163,7 +167,8 @@ TEST_F(StoreTest, FailedCommitKeepsChangesForTheNextCommit) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
-    store.commit();
+    EXPECT_TRUE(store.commit());
+    EXPECT_TRUE(movedAside().empty()) << "a locked file is no damaged file";
     Store reader(file());
     EXPECT_FALSE(reader.hasKey("Coin"));
     EXPECT_EQ(reader.getInt("DM"), 5);
@@ -221,6 +226,28 @@ void makeDamagedSave(const fs::path& path) {
     writeBytes(path, std::string(4096, '\x5a'), 2 * 4096);  // scribble over a table page
 }
 
+// A save as the game writes it, in one rollback-journal file: the table's root
+// page is 2 and its key index's is 3.
+void makeSaveFile(const fs::path& path, std::initializer_list<const char*> keys, const char* extra = nullptr) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    std::string sql = "PRAGMA application_id = 1229668947; CREATE TABLE entries ( key TEXT PRIMARY KEY NOT NULL,"
+                      " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), value);";
+    for (const char* key : keys) sql += std::string("INSERT INTO entries VALUES ('") + key + "', 'int', 1);";
+    if (extra) sql += extra;
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Passes the quick check, fails the full one: the key index belongs to other rows.
+void makeSaveWithAStrayIndex(const fs::path& path) {
+    makeSaveFile(path, {"Coin", "DM"});
+    const fs::path other = path.string() + ".other";
+    makeSaveFile(other, {"Xxxx", "Yy"});
+    writeBytes(path, readBytes(other).substr(2 * 4096, 4096), 2 * 4096);
+    fs::remove(other);
+}
+
 TEST_F(StoreTest, UnreadableFileIsMovedAsideAndAFreshSaveStarts) {
     const struct {
         const char* name;
@@ -229,6 +256,11 @@ TEST_F(StoreTest, UnreadableFileIsMovedAsideAndAFreshSaveStarts) {
         {"garbage bytes", [](const fs::path& p) { writeBytes(p, std::string("not a save\0\xff\x01", 13) + std::string(5000, '\x7f')); }},
         {"foreign database", makeForeignDatabase},
         {"damaged page", makeDamagedSave},
+        // SQLite answers these with codes other than "corrupt".
+        {"unsupported schema format", [](const fs::path& p) { makeSaveFile(p, {"key0"}); writeBytes(p, "\x21", 47); }},
+        {"a trigger calling an unknown function",
+         [](const fs::path& p) { makeSaveFile(p, {"key0"}, "CREATE TRIGGER t AFTER INSERT ON entries BEGIN SELECT nosuchfn(); END;"); }},
+        {"an index out of step with its table", makeSaveWithAStrayIndex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,8 +270,11 @@ TEST_F(StoreTest, UnreadableFileIsMovedAsideAndAFreshSaveStarts) {
         {
             Store store(path.string());
             EXPECT_NE(store.recoveryNote(), "");
+            EXPECT_EQ(store.takeNotice(), Store::kNoticeFreshSave);
+            EXPECT_EQ(store.takeNotice(), "");
             EXPECT_FALSE(store.hasKey("key0"));
             store.setInt("Coin", 9);
+            EXPECT_TRUE(store.commit());
         }
         const auto moved = movedAside();
         ASSERT_EQ(moved.size(), 1u);
@@ -253,6 +288,37 @@ TEST_F(StoreTest, UnreadableFileIsMovedAsideAndAFreshSaveStarts) {
         fs::remove_all(dir_);
         fs::create_directory(dir_);
     }
+}
+
+// A file another program holds locked at launch is kept; the first commit
+// after the lock is gone opens it, keeps what it holds and adds the session's keys.
+TEST_F(StoreTest, AFileLockedAtLaunchIsKeptAndOpenedAtALaterCommit) {
+    {
+        Store store(file());
+        store.setInt("Coin", 100);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE entries SET value = 100;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Store store(file());
+    EXPECT_NE(store.recoveryNote(), "");
+    EXPECT_FALSE(store.hasKey("Coin"));
+    store.setInt("Coin", 0);  // what a fresh start writes
+    store.setInt("DM", 5);
+    EXPECT_FALSE(store.commit());
+    EXPECT_EQ(store.takeNotice(), Store::kNoticeNotSaved);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(store.getInt("Coin"), 100) << "the file's progress stands";
+    EXPECT_EQ(store.getInt("DM"), 5);
+    EXPECT_TRUE(movedAside().empty());
+    Store reader(file());
+    EXPECT_EQ(reader.getInt("Coin"), 100);
+    EXPECT_EQ(reader.getInt("DM"), 5);
 }
 
 constexpr int kGenerationKeys = 50;

@@ -7,6 +7,7 @@
 #include "game/play/CameraFollowTarget.h"
 #include "game/play/MainEventsLog.h"
 #include "support/TestWorld.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 using nlohmann::json;
@@ -73,6 +74,85 @@ TEST(LevelLoader, RefusesBrokenMapsNamingTheFileTheObjectAndTheProperty) {
     noStart["layers"][1]["objects"] = json::array();
     EXPECT_NE(refusal(world, noStart).find("no NinjaStart"), std::string::npos);
     EXPECT_EQ(refusal(world, mapWith(json::array())), "accepted");
+}
+
+// Numbers and types a map cannot mean are refused before anything reaches the
+// physics: the message names the map, the object and the field, whatever the
+// value (a wrong type, a value past a float's range, an absurd size).
+TEST(LevelLoader, RefusesNumbersAndTypesAMapCannotMean) {
+    testing_support::TestWorld world;
+    const json jar = {{"id", 7}, {"name", "J"}, {"type", "Jar"}, {"x", 100}, {"y", 300}, {"point", true}};
+    auto withObject = [&](const char* key, json value) {
+        json o = jar;
+        o[key] = value;
+        return mapWith(json::array({o}));
+    };
+    auto withTerrain = [&](json shape) {
+        json map = mapWith(json::array());
+        json o = {{"id", 5}, {"name", "Ledge"}, {"type", ""}, {"x", 100}, {"y", 200}};
+        for (auto& [k, v] : shape.items()) o[k] = v;
+        map["layers"][0]["objects"].push_back(o);
+        return map;
+    };
+    auto withMap = [&](const char* key, json value) {
+        json map = mapWith(json::array());
+        map[key] = value;
+        return map;
+    };
+    struct Case {
+        json map;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {withMap("tilewidth", 0), {"levels/Bad.tmj", "map", "'tilewidth'"}},
+        {withMap("tileheight", -32), {"levels/Bad.tmj", "map", "'tileheight'"}},
+        {withMap("width", 1e6), {"levels/Bad.tmj", "map", "'width'", "1000000"}},
+        {withMap("width", INFINITY), {"map", "'width'"}},
+        {withMap("width", NAN), {"map", "'width'"}},
+        {withMap("height", "tall"), {"map", "'height'", "expected a number"}},
+        {withObject("x", 1e300), {"object 7 'J'", "'x'", "1e+300"}},
+        {withObject("y", -1e7), {"object 7 'J'", "'y'"}},
+        {withObject("rotation", 1e39), {"object 7 'J'", "'rotation'"}},
+        {withObject("id", 1e100), {"'id'", "1e+100"}},
+        {withObject("id", "7"), {"'id'", "expected an integer"}},
+        {withObject("name", 12), {"object 7", "'name'", "expected a string"}},
+        {withObject("width", true), {"object 7 'J'", "'width'", "expected a number"}},
+        {withObject("visible", "yes"), {"object 7 'J'", "'visible'"}},
+        {withObject("properties", json::array({{{"name", "Jar.tint"}, {"type", "color"}, {"value", 5}}})),
+         {"object 7 'J'", "property 'Jar.tint'", "colour"}},
+        {withObject("properties", json::array({{{"name", 3}, {"type", "int"}, {"value", 5}}})),
+         {"object 7 'J'", "property", "'name'"}},
+        {withObject("properties", json::array({{{"name", "Jar.hp"}, {"type", "int"}, {"value", 1e300}}})),
+         {"object 7 'J'", "Jar.hp"}},
+        {withObject("properties", json::array({{{"name", "Jar.offset"}, {"type", "class"}, {"propertytype", "vec2"},
+                                                {"value", "up"}}})),
+         {"object 7 'J'", "property 'Jar.offset'"}},
+        {withTerrain({{"polygon", json::array({{{"x", 0}, {"y", 0}}, {{"x", "a"}, {"y", 0}}})}}),
+         {"object 5 'Ledge'", "'polygon'", "expected a number"}},
+        {withTerrain({{"polygon", 7}}), {"object 5 'Ledge'", "'polygon'"}},
+        {withTerrain({{"polygon", json::array({{{"x", 0}, {"y", 0}}, {{"x", 32}, {"y", 0}}})}}),
+         {"object 5 'Ledge'", "at least 3 points"}},
+        {withTerrain({{"polyline", json::array({{{"x", 0}, {"y", 0}}})}}), {"object 5 'Ledge'", "at least 2 points"}},
+        {withTerrain({{"polygon", json::array({{{"x", 0}, {"y", 0}}, {{"x", 1e39}, {"y", 0}}, {{"x", 0}, {"y", 9}}})}}),
+         {"object 5 'Ledge'", "'polygon'", "1e+39"}},
+        {withTerrain({{"width", 64}, {"height", 32}, {"rotation", 1e39}}), {"object 5 'Ledge'", "'rotation'"}},
+        {withTerrain({{"width", 64}, {"height", 32}, {"properties", json::array({{{"name", "tag"}, {"value", 4}}})}}),
+         {"object 5 'Ledge'", "property 'tag'", "expected a string"}},
+    };
+    for (const Case& c : cases) {
+        const std::string message = refusal(world, c.map);
+        for (const std::string& m : c.mentions) EXPECT_NE(message.find(m), std::string::npos) << message << "\nlacks: " << m;
+    }
+}
+
+// A value is quoted in a message only so far as a reader can take in.
+TEST(LevelLoader, MessagesQuoteAValueCutShort) {
+    testing_support::TestWorld world;
+    json o = {{"id", 7}, {"name", "J"}, {"type", "Jar"}, {"x", 100}, {"y", 300}, {"point", true},
+              {"properties", json::array({{{"name", "Jar.hp"}, {"type", "string"}, {"value", std::string(5000, 'x')}}})}};
+    const std::string message = refusal(world, mapWith(json::array({o})));
+    EXPECT_NE(message.find("Jar.hp"), std::string::npos) << message;
+    EXPECT_LT(message.size(), 300u) << message;
 }
 
 // The view keeps within the map's width unless the map's properties give its edges.
@@ -167,6 +247,8 @@ TEST(LevelList, RefusesEntriesNamingTheFileTheLevelAndTheValue) {
         {"chekCoin", 300, "levels.json: level 'Truc1': 'chekCoin' is no field of MainEventsLog"},
         {"world", nullptr, "levels.json: level 'Truc1': 'world' is missing"},
         {"currentLevel", "Truc1", "'currentLevel' is the level's name"},
+        {"world", 5, "levels.json: level 'Truc1': 'world' must be a name, found 5"},
+        {"nextLevel", json::array({1}), "levels.json: level 'Truc1': 'nextLevel' must be a name"},
     };
     for (const Case& c : cases) {
         json level = good;

@@ -79,6 +79,28 @@ TEST_F(Barracks, EveryWalkingKindPatrolsNoticesPursuesAndKillsTheNinja) {
     }
 }
 
+TEST_F(Barracks, TheSilentSwordsmanStrikesANinjaAnywhereItsEyeReachesFromItsPatrol) {
+    for (bool disguised : {false, true}) {
+        SCOPED_TRACE(disguised ? "disguised" : "plain");
+        SetUp();
+        engine::Object& o = soldier("LinhDash");
+        auto* s = o.getComponent<game::LinhBo>();
+        ASSERT_NE(s, nullptr);
+        // Standing in front of it, just inside what its eye reaches from the left end of its walk.
+        const float spot = s->boderInL->position().x - (s->watchDistance - 0.5f);
+        putNinja(spot);
+        if (disguised) {
+            ninja->object().sendMessage("Button_Trans_press");
+            ASSERT_TRUE(ninja->isTransing);
+        }
+        EXPECT_TRUE(runUntil([&] { return s->canSeePlayer; }, 8.0f))
+            << "the ninja at " << spot << " is noticed; pursuit from " << s->boderOutL->position().x;
+        if (disguised) EXPECT_TRUE(ninja->isTransing) << "noticed through the disguise";
+        EXPECT_TRUE(runUntil([&] { return s->attacking; }, 4.0f)) << "it walked up and struck";
+        EXPECT_TRUE(runUntil([&] { return ninja->isDieing; }, 2.0f)) << "the blade killed the ninja";
+    }
+}
+
 TEST_F(Barracks, TheRiflemanLosesTheNinjaBehindItsCoverInsideItsPursuitStretch) {
     engine::Object& o = soldier("LinhGacSung");
     auto* s = o.getComponent<game::LinhBo>();

@@ -206,18 +206,7 @@ void OrochiBoss::patrol() { walkBetween(boderInL, boderInR, speed); }
 
 void OrochiBoss::walkBetween(engine::Transform* left, engine::Transform* right, float walkSpeed) {
     moveToward(target ? target->position().x : transform().position().x, walkSpeed * deltaTime());
-    const float x = transform().position().x;
-    if (target == left) {
-        if (!(x > left->position().x)) target = right;
-    } else if (target == right) {
-        if (!(x < right->position().x)) target = left;
-    } else if (x <= left->position().x) {
-        target = right;
-    } else if (x < right->position().x && facingRight()) {
-        target = right;
-    } else {
-        target = left;
-    }
+    target = soldier_kit::nextWalkTarget(transform().position().x, target, left, right, facingRight());
     turnToward(target->position().x);
 }
 

@@ -1,4 +1,5 @@
 #include "game/enemies/SoldierKit.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -38,6 +39,14 @@ bool requireMarkers(engine::Behaviour& soldier,
 void freeMarkers(engine::Behaviour& soldier, std::initializer_list<engine::Transform*> markers) {
     for (engine::Transform* m : markers)
         if (m && m->isChildOf(soldier.transform())) m->setParent(nullptr, true);
+}
+
+engine::Transform* nextWalkTarget(float x, engine::Transform* target, engine::Transform* left,
+                                  engine::Transform* right, bool facingRight) {
+    if (target == left) return x > left->position().x ? left : right;
+    if (target == right) return x < right->position().x ? right : left;
+    if (x <= left->position().x) return right;
+    return x < right->position().x && facingRight ? right : left;
 }
 
 }  // namespace game::soldier_kit

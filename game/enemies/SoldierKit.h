@@ -28,6 +28,11 @@ void disableOwnColliders(engine::Object& soldier);
 // of an untagged child of the ninja (its pickup collector); null for anything else.
 engine::Object* ninjaStruck(engine::Object* hit);
 
+// Where a walk to and fro between two markers heads next, from x: on to the
+// marker it walks to until it reaches it, then the other one; a target left
+// over from another walk gives way to the marker ahead, or the left one.
+engine::Transform* nextWalkTarget(float x, engine::Transform* target, engine::Transform* left,
+                                  engine::Transform* right, bool facingRight);
 
 // Refuses to run a soldier with a missing marker, naming the field.
 bool requireMarkers(engine::Behaviour& soldier, std::initializer_list<std::pair<const char*, const engine::Transform*>> markers);

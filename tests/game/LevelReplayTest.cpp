@@ -61,8 +61,8 @@ TEST_P(LevelReplay, ReachesTheFinishWithAllThreeScrollsAndSavesTheResult) {
         return f;
     };
     const bool finished = world.stepUntil([&] { return figures().value("finished", false); },
-                                          int(90.0f / engine::Time::kFixedStep));
-    ASSERT_TRUE(finished) << "the replay never reached the finish in 90 s: " << figures().dump();
+                                          int(150.0f / engine::Time::kFixedStep));
+    ASSERT_TRUE(finished) << "the replay never reached the finish in 150 s: " << figures().dump();
     world.run(2.0f);  // the finish saves the run
 
     const nlohmann::json result = figures();

@@ -237,6 +237,7 @@ void Input::play(ScriptedInput script) {
     script_ = std::move(script);
     scriptNext_ = 0;
     stoppedTime_ = 0.0;
+    scriptOrigin_ = engine_.time().lastStepTime();
 }
 
 void Input::apply(const ScriptedEvent& e) {
@@ -253,7 +254,7 @@ void Input::apply(const ScriptedEvent& e) {
     }
 }
 
-double Input::scriptTime() const { return engine_.time().lastStepTime() + stoppedTime_; }
+double Input::scriptTime() const { return engine_.time().lastStepTime() - scriptOrigin_ + stoppedTime_; }
 
 // A script's clock is game time, plus the real time the game stood still
 // (paused, or a help card up), so a script can also close what stopped it.

@@ -81,8 +81,8 @@ public:
     // Replaces the table (rebinding, tests); held controls carry over by name.
     void setBindings(InputBindings bindings);
 
-    // Plays a script from now on (its times are engine game time, counting the
-    // real time spent with the time scale at 0 as well). Throws
+    // Plays a script from now on (its times are game seconds since this call,
+    // counting the real time spent with the time scale at 0 as well). Throws
     // DataError naming the script's line if it names a control the table lacks.
     void play(ScriptedInput script);
     // The script's clock: game time plus the real time the game stood still
@@ -149,6 +149,7 @@ private:
     ScriptedInput script_;
     size_t scriptNext_ = 0;
     double stoppedTime_ = 0.0;  // real seconds the game stood still since the script began
+    double scriptOrigin_ = 0.0; // the game time the script began at
     mutable std::set<std::string> warned_;
 };
 

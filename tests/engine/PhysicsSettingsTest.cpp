@@ -23,8 +23,10 @@ TEST(PhysicsSettings, TheProjectFileNamesTheLayersAndWhatCollides) {
     const Case cases[] = {
         {"Player", "Enemy", true},          {"PlayerTransformed", "Enemy", false},
         {"PlayerTransformed", "EnemyProjectile", false}, {"PlayerTransformed", "Ground", true},
-        {"PlayerTransformed", "Trap", true},  {"Pickup", "Player", true},
-        {"Pickup", "PlayerTransformed", true}, {"Pickup", "Wall", true},
+        {"PlayerTransformed", "Trap", true},  {"Pickup", "Player", false},
+        {"Pickup", "PlayerTransformed", false}, {"Pickup", "Collector", true},
+        {"Collector", "Enemy", true},        {"Collector", "Trap", true},
+        {"Pickup", "Wall", true},
         {"Pickup", "Enemy", false},          {"Pickup", "Pickup", false},
         {"UI", "UI", false},                 {"UI", "Player", false},
         {"Default", "Default", true},        {"Enemy", "PlayerProjectile", true},

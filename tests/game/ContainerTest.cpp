@@ -3,7 +3,9 @@
 #include "game/level/CaiLo.h"
 #include "game/level/ThungGo.h"
 #include "game/play/EffectController.h"
+#include "engine/input/Input.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
 
@@ -36,6 +38,31 @@ TEST_F(ContainerTest, ABrokenJarDropsItsBagAndIsGone) {
     world.step();
     EXPECT_FALSE(handle) << "the jar is gone";
     EXPECT_EQ(count("Money"), bags + 1);
+}
+
+// Loot flying out of a jar is picked up in passing: it never stops a jump,
+// or a bag's bounce would decide whether the next ledge is reached.
+TEST_F(ContainerTest, LootMetInTheAirIsPickedUpWithoutCuttingTheJump) {
+    Object* ninja = world.scene().findWithTag("Player");
+    ASSERT_NE(ninja, nullptr);
+    world.run(1.5f);  // faded in, in the player's hands
+    auto* body = ninja->getComponent<Rigidbody2D>();
+    auto& input = world.engine().service<Input>();
+    input.injectControl("jump", true);
+    world.step(3);
+    input.injectControl("jump", false);
+    const glm::vec2 head = glm::vec2(ninja->transform().position()) + glm::vec2(0.0f, 2.4f);
+    Object& bagObject = place("MoneyBagDrop", head);
+    bagObject.getComponent<Rigidbody2D>()->setVelocity({0.0f, -6.0f});
+    Ref<Object> bag(&bagObject);
+    ASSERT_GT(body->velocity().y, 2.0f) << "rising";
+    float vy = 0.0f;
+    for (int step = 0; step < 20 && bag; ++step) {
+        world.step();
+        vy = body->velocity().y;
+    }
+    EXPECT_FALSE(bag) << "the bag was picked up";
+    EXPECT_GT(vy, 1.0f) << "the ninja still rises as it takes the bag";
 }
 
 TEST_F(ContainerTest, ABigBagJarWithoutItsBigBagDropsNothing) {

@@ -67,7 +67,7 @@ def build():
 
     # The secret: a jar on a ledge above the usual line of sight, a cluster of coins under it.
     m.rect(200, G, 203, G + 2.6)
-    m.rect(206, G + 5.6, 211, G + 6.2)
+    m.rect(206, G + 5.6, 214, G + 6.2)
     coins(m, [(204.5, G + 4.2), (205.2, G + 4.8), (204.0, G + 4.8), (204.6, G + 5.4)])
     m.point(209.5, G + 6.2, "Jar", name="ScrollJar", **{"CaiLo.loai": "Special", "CaiLo.spec": "Scroll"})
 

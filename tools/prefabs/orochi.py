@@ -177,7 +177,7 @@ def template():
         "attackDistance": [3.2, 7.0, 10.0, 12.0], "EnemyDead": True,
         "startPoint": "Orochi/StartPoint", "jumpDir": "Orochi/JumpDir", "force": 12.0, "gocBan": 60.0,
         "ExplorRadius": 3.0, "anim": "Orochi/Sprite/Figure", "MySpriteOBJ": "Orochi/Sprite",
-        "layer": [8, 9, 10], "EnemyDiesAudio": "Orochi/Sounds/Death",
+        "layer": [8, 9, 10, 20], "EnemyDiesAudio": "Orochi/Sounds/Death",
         "ChemFx1": "Orochi/ChemFx/Right", "ChemFx2": "Orochi/ChemFx/Left", "RoiFx": "Orochi/RoiFx",
         "TeleOut": "Orochi/TeleOut", "TeleIn": "Orochi/TeleIn", "ChemFxObj": "Orochi/ChemFx",
         "attackingTime": [1.6, 1.8, 1.2, 3.5], "timeWait": 6.0, "soul": "Orochi/Soul",

@@ -273,7 +273,7 @@ def lightning_beam():
                "the ninja is more than 23 units away.",
         components=[{"class": "Animator", "controller": "trap_beam"},
                     {"class": "TrapSet", "tiaSet": "LightningBeam/PostL/Tip", "target": "LightningBeam/PostR/Tip",
-                     "layer": [0, 8, 9, 10]}],
+                     "layer": [0, 8, 9, 10, 20]}],
         children=[
             obj("PostL", position=[-span / 2, 0], children=[art("objects/electric_post", 22), obj("Tip", position=[0.35, 1.1]),
                                                             glow("Glow", "objects/warn_glow_electric", position=[0, 1.1])]),
@@ -414,7 +414,7 @@ def poison_pillar():
                "covers the mouth.",
         components=[{"class": "BoxCollider2D", "size": [0.6, 1.6], "offset": [0, 0.8]},
                     {"class": "CotPhunDoc", "Trigger": "PoisonPillar/Mouth",
-                     "layer": [0, 8, 9, 10, 11],
+                     "layer": [0, 8, 9, 10, 11, 20],
                      "DocRoi": "PoisonPillar/DocRoi", "DocTran": "PoisonPillar/DocTran"}],
         children=[
             art("objects/poison_spout", 22),

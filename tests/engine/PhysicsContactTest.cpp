@@ -227,7 +227,7 @@ TEST(PhysicsContacts, TheCollisionMatrixDecidesWhatALayerTouches) {
         bool lands;
     };
     const Case cases[] = {{8, 11, true},   {17, 11, false}, {17, 12, false}, {17, 9, true},
-                          {14, 8, true},  {14, 11, false}, {18, 9, false},  {0, 0, true}};
+                          {14, 20, true}, {14, 8, false}, {14, 11, false}, {18, 9, false}, {0, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("layer " + std::to_string(c.fallerLayer) + " on layer " + std::to_string(c.blockLayer));
         TestWorld world;

@@ -284,24 +284,24 @@ def banner(world):
 def bamboo():
     """Grove: a clump of young bamboo, three stalks with leaf sprays (sways from its foot)."""
     greens = [toward_sky("truc", c, 0.15) for c in WORLDS["truc"]["greens"]]
-    sp = Sprite("props/truc/bamboo", 130, 290, BOTTOM)
-    for x, top, w, c, lean in ((44, 20, 11, greens[0], -10), (68, 4, 13, greens[1], 6), (88, 40, 10, greens[2], 14)):
-        sp.add(path(poly([(x - w / 2, 290), (x - w / 2 + lean, top), (x + w / 2 + lean, top), (x + w / 2, 290)]),
+    sp = Sprite("props/truc/bamboo", 170, 380, BOTTOM)
+    for x, top, w, c, lean in ((56, 30, 17, greens[0], -14), (86, 4, 20, greens[1], 6), (114, 64, 15, greens[2], 18)):
+        sp.add(path(poly([(x - w / 2, 380), (x - w / 2 + lean, top), (x + w / 2 + lean, top), (x + w / 2, 380)]),
                     fill=c))
-        for y in range(250, top + 20, -62):
-            f = (290 - y) / (290 - top)
-            sp.add(path(box(x + lean * f - w / 2 - 1, y, w + 2, 3), fill=darken(c, 0.25)))
+        for y in range(330, top + 20, -70):
+            f = (380 - y) / (380 - top)
+            sp.add(path(box(x + lean * f - w / 2 - 1, y, w + 2, 4), fill=darken(c, 0.25)))
         for k, (y, side) in enumerate(((top + 30, 1), (top + 80, -1))):
-            f = (290 - y) / (290 - top)
+            f = (380 - y) / (380 - top)
             xx = x + lean * f
             for j in range(3):
                 a = math.radians(90 - side * (40 + j * 22))
-                L = 34 + 8 * j
+                L = 44 + 10 * j
                 tip = (xx + L * math.cos(a), y + L * math.sin(a) * 0.5 + 8)
                 mid = ((xx + tip[0]) / 2, (y + tip[1]) / 2)
-                sp.add(path(smooth([(xx, y), (mid[0], mid[1] - 4), tip, (mid[0], mid[1] + 4)], t=0.7),
+                sp.add(path(smooth([(xx, y), (mid[0], mid[1] - 5), tip, (mid[0], mid[1] + 5)], t=0.7),
                             fill=greens[(k + j) % 3]))
-    tufts("truc", sp, 30, 104, 290, 15)
+    tufts("truc", sp, 36, 136, 380, 15)
     return sp
 
 

@@ -1,5 +1,6 @@
 #include "engine/data/DataError.h"
 #include "engine/data/TiledMap.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameScenes.h"
 #include "game/level/LevelList.h"
@@ -225,6 +226,12 @@ TEST(LevelLoader, PropsWearTheirLevelsWorld) {
         ASSERT_NE(child, nullptr) << look;
         EXPECT_EQ(child->object().activeInHierarchy(), look == "rung") << look;
     }
+    // Its light flickers in the forest look too.
+    const auto* light = lanternProp->transform().find("rung/Glow")->object().getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(light, nullptr);
+    const float before = light->color().a;
+    world.run(0.3f);
+    EXPECT_NE(light->color().a, before);
 
     const json bamboo = {{"id", 6}, {"name", ""}, {"type", "PropBamboo"}, {"x", 320}, {"y", 320}, {"point", true}};
     const std::string message = refusal(world, mapWith(json::array({bamboo})), forest);

@@ -50,6 +50,7 @@
 #include "game/level/TriggerActive.h"
 #include "game/level/Twist.h"
 #include "game/level/WeatherLoop.h"
+#include "game/level/WorldLook.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void registerLevelClasses(engine::ClassRegistry& registry) {
     registry.add<HPFly>("HPFly");
     registry.add<MovingPlatform>("MovingPlatform");
     registry.add<TerrainArt>("TerrainArt");
+    registry.add<WorldLook>("WorldLook");
 
     // Traps.
     registry.add<Trap1>("Trap1");

@@ -110,7 +110,8 @@ json LevelLoader::sceneDocument(const TiledMap& map, const LevelList::Level& lev
     for (json& b : backgroundRoots(level.world, viewLeft, viewRight)) objects.push_back(b);
     for (auto& o : map.objects) {
         if (o.type == "NinjaStart") continue;
-        objects.push_back(o.layer == kTerrainLayer ? terrainObject(map, o, level.world) : instanceObject(map, o));
+        objects.push_back(o.layer == kTerrainLayer ? terrainObject(map, o, level.world)
+                                                   : instanceObject(map, o, level.world));
     }
     return {{"objects", objects}};
 }
@@ -179,7 +180,7 @@ json LevelLoader::terrainObject(const TiledMap& map, const TiledMap::MapObject& 
     return object;
 }
 
-json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject& o) const {
+json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject& o, const std::string& world) const {
     if (o.type.empty()) refuse(map, o, "the object has no class (its template name)");
     try {
         engine_.loader().loadTemplate(o.type);
@@ -208,6 +209,7 @@ json LevelLoader::instanceObject(const TiledMap& map, const TiledMap::MapObject&
         }
     }
     fitBoxToRectangle(o, overrides);
+    wearWorld(map, o, world, overrides);
     if (!overrides.empty()) object["overrides"] = overrides;
     return object;
 }
@@ -222,6 +224,28 @@ void LevelLoader::fitBoxToRectangle(const TiledMap::MapObject& o, json& override
             if (!overrides.contains("BoxCollider2D.offset")) overrides["BoxCollider2D.offset"] = vec({0, 0});
             return;
         }
+}
+
+void LevelLoader::wearWorld(const TiledMap& map, const TiledMap::MapObject& o, const std::string& world,
+                            json& overrides) const {
+    // Scenery with a look per world shows the level's own, unless the map picks one.
+    const engine::Template t = engine_.loader().loadTemplate(o.type);
+    bool hasLooks = false;
+    for (const json& c : t.root->value("components", json::array())) hasLooks = hasLooks || c.value("class", "") == "WorldLook";
+    if (!hasLooks) return;
+    const std::string key = "WorldLook.world";
+    if (!overrides.contains(key)) overrides[key] = world;
+    if (!overrides[key].is_string())
+        refuse(map, o, "property '" + key + "': expected a world's name, found " + engine::data::quote(overrides[key]));
+    const std::string wanted = overrides[key].get<std::string>();
+    std::string looks;
+    for (const json& child : t.root->value("children", json::array())) {
+        const std::string name = child.value("name", "");
+        if (name == wanted) return;
+        looks += (looks.empty() ? "" : ", ") + name;
+    }
+    refuse(map, o, fmt::format("template '{}' has no look for the world '{}' (it has: {})", o.type,
+                               engine::data::cut(wanted), looks));
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 // (controller, HUD, camera, effects, shuriken pool, ninja) with the level's
 // values from the level list, the world's parallax backgrounds, the terrain shapes as
 // static colliders with their art, and every map object as an instance of the
-// template its class names. The view stays within the map's width, or the
+// template its class names (scenery with a `WorldLook` wears the level's world). The view stays within the map's width, or the
 // range its `viewLeft` and `viewRight` properties give. Refuses a bad map with one message naming the map
 // file, the object (id and name) and the property.
 class LevelLoader {
@@ -37,8 +37,11 @@ public:
 private:
     nlohmann::json terrainObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o,
                                  const std::string& world) const;
-    nlohmann::json instanceObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
+    nlohmann::json instanceObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o,
+                                  const std::string& world) const;
     void fitBoxToRectangle(const engine::TiledMap::MapObject& o, nlohmann::json& overrides) const;
+    void wearWorld(const engine::TiledMap& map, const engine::TiledMap::MapObject& o, const std::string& world,
+                   nlohmann::json& overrides) const;
     nlohmann::json backgroundRoots(const std::string& world, float viewLeft, float viewRight) const;
     static std::string objectName(const engine::TiledMap::MapObject& o);
 

@@ -1,5 +1,6 @@
 #include "engine/data/DataError.h"
 #include "engine/data/TiledMap.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/SceneManager.h"
 #include "game/GameScenes.h"
 #include "game/level/LevelList.h"
@@ -206,6 +207,38 @@ TEST(LevelLoader, ALevelsValuesComeOnlyFromTheLevelList) {
                   .find("object 'Level/MainEventLog': MainEventsLog.checkCoin: required"),
               std::string::npos)
         << "the controller refuses to start a level without its price";
+}
+
+// Scenery wears its level's world: a lantern in a forest level shows only its
+// forest look, and a prop with no look for the level's world is refused.
+TEST(LevelLoader, PropsWearTheirLevelsWorld) {
+    testing_support::TestWorld world;
+    game::LevelList::Level forest = badLevel();
+    forest.world = "rung";
+    const json lantern = {{"id", 5}, {"name", ""}, {"type", "PropLantern"}, {"x", 320}, {"y", 320}, {"point", true}};
+    world.scene().adopt(game::LevelLoader(world.engine())
+                            .build(engine::TiledMap::parse(mapWith(json::array({lantern})), "levels/Bad.tmj"), forest));
+    world.step();
+    engine::Object* lanternProp = world.scene().find("PropLantern#5");
+    ASSERT_NE(lanternProp, nullptr);
+    for (const std::string look : {"truc", "rung", "nui", "boss"}) {
+        const engine::Transform* child = lanternProp->transform().find(look);
+        ASSERT_NE(child, nullptr) << look;
+        EXPECT_EQ(child->object().activeInHierarchy(), look == "rung") << look;
+    }
+    // Its light flickers in the forest look too.
+    const auto* light = lanternProp->transform().find("rung/Glow")->object().getComponent<engine::SpriteRenderer>();
+    ASSERT_NE(light, nullptr);
+    const float before = light->color().a;
+    world.run(0.3f);
+    EXPECT_NE(light->color().a, before);
+
+    const json bamboo = {{"id", 6}, {"name", ""}, {"type", "PropBamboo"}, {"x", 320}, {"y", 320}, {"point", true}};
+    const std::string message = refusal(world, mapWith(json::array({bamboo})), forest);
+    EXPECT_NE(message.find("levels/Bad.tmj: object 6 'PropBamboo': template 'PropBamboo' has no look for the world 'rung' "
+                           "(it has: truc)"),
+              std::string::npos)
+        << message;
 }
 
 TEST(LevelLoader, TheNinjaIsRefusedWithoutItsLevelController) {

@@ -22,7 +22,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "sprites")
 
 MODULES = ["ninja", "disguises", "enemies", "bosses", "pickups", "objects",
-           "terrain", "backgrounds", "fx", "ui", "menu", "story.build_story"]
+           "terrain", "backgrounds", "props", "fx", "ui", "menu", "story.build_story"]
 
 
 # Sprites rasterised coarser than they are drawn: backgrounds and story washes

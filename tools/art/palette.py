@@ -75,3 +75,20 @@ WORLDS = {
         accent="#b388ff", rock="#2e2236", wood="#3a2a30", ember="#ff5e3a",
     ),
 }
+
+# Scenery props per world: no outline and a value step toward the background,
+# so they never read as something to stand on, pick up or avoid.
+PROPS = {
+    "truc": dict(stone="#9a8a76", stone_dark="#76675a", wood="#8a6a3a", wood_dark="#5e4527",
+                 lacquer="#a2452f", roof="#3f3022", paper="#fbe3c4", cloth="#b8473a", cloth_dark="#8a3129",
+                 emblem="#f3e6c8", glow="#ffb347", grass="#4f9a52", grass_light="#8cc56b"),
+    "rung": dict(stone="#6e786f", stone_dark="#4f5850", wood="#5e4a35", wood_dark="#3f3124",
+                 lacquer="#6b4a36", roof="#2f3a2f", paper="#dfe8b8", cloth="#35573c", cloth_dark="#243d2a",
+                 emblem="#cfe0a0", glow="#e8ff8a", moss="#3e6b3f", moss_light="#5d8f55"),
+    "nui": dict(stone="#858c98", stone_dark="#5f6673", wood="#7a5230", wood_dark="#533720",
+                lacquer="#7a5230", roof="#4b515d", paper="#f4e7cf", cloth="#3f5a86", cloth_dark="#2c4063",
+                emblem="#e8eef5", glow="#ffd9a0", snow="#e8eef5", snow_shade="#b9c6d6"),
+    "boss": dict(stone="#3a2d44", stone_dark="#2a2033", wood="#3a2a30", wood_dark="#261b20",
+                 lacquer="#4d3354", roof="#22182b", paper="#d9c6ff", cloth="#5a2e63", cloth_dark="#3e1f46",
+                 emblem="#b388ff", glow="#b388ff", ember="#c2482e"),
+}

@@ -1,6 +1,11 @@
-"""Small layout helpers shared by the bamboo level drafts: coin lines and arcs,
-stake pits, soldiers with their patrol and pursuit markers, ferries."""
+"""Small layout helpers shared by the level drafts: coin lines and arcs,
+stake pits, soldiers with their patrol and pursuit markers, ferries, props."""
+import json
+import os
+
 from tiled import Ref
+
+PREFABS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "prefabs")
 
 G = 2  # height of the ground's top in the bamboo levels
 
@@ -51,3 +56,29 @@ def ferry(m, x0, x1, y, name, speed=3.0):
     far = m.point(x1, y, "Marker", name=name + "End", layer="Objects")
     return m.point(x0, y, "MovingPlatform", name=name, layer="Objects",
                    **{"MovingPlatform.MovePosition": Ref(far), "MovingPlatform.speed": speed})
+
+
+def prop_template(name):
+    """The template a prop's short name ("Lantern") or full name ("PropLantern") means, read from assets/prefabs."""
+    cls = name if name.startswith("Prop") else "Prop" + name
+    path = os.path.join(PREFABS, cls + ".json")
+    if not os.path.exists(path):
+        have = sorted(f[4:-5] for f in os.listdir(PREFABS) if f.startswith("Prop") and f.endswith(".json"))
+        raise SystemExit("no prop '%s' (assets/prefabs/%s.json); props: %s" % (name, cls, ", ".join(have)))
+    with open(path) as f:
+        return cls, json.load(f)
+
+
+def prop_overrides(template, x):
+    """A moving prop's animation rate, varied by its place so neighbours do not sway or flicker in step."""
+    if not any(c.get("class") == "Animator" for c in template.get("components", [])):
+        return {}
+    return {"Animator.speed": round(0.85 + ((int(round(x * 37)) + 11) % 31) / 100.0, 2)}
+
+
+def prop(m, name, x, y=G):
+    """Scenery standing at (x, y) on the "Props" layer: PropLantern, PropShrine,
+    PropFence, PropRock, PropBanner in every world, PropBamboo, PropMushrooms,
+    PropPine, PropPillar in their own. Each wears its level's world."""
+    cls, template = prop_template(name)
+    return m.point(x, y, cls, layer="Props", **prop_overrides(template, x))

@@ -13,6 +13,9 @@ import os
 import sys
 
 PPU = 32  # editor pixels per world unit
+# Layers listed first in the file, so the editor draws them under the rest as
+# the game does: the scenery props.
+BACK_LAYERS = ("Props",)
 
 
 def _prop(name, value):
@@ -31,6 +34,27 @@ def _prop(name, value):
     if isinstance(value, (list, dict)):
         return {"name": name, "type": "string", "propertytype": "json", "value": json.dumps(value)}
     return {"name": name, "type": "string", "value": str(value)}
+
+
+def object_layer(layer_id, name, objects):
+    return {"id": layer_id, "name": name, "type": "objectgroup", "objects": objects, "opacity": 1,
+            "visible": True, "x": 0, "y": 0, "draworder": "topdown"}
+
+
+def map_object(object_id, map_height, x, y, cls, name="", **props):
+    """An object at (x, y) in world units (y up), its class a template name, its properties overrides."""
+    o = {"id": object_id, "name": name, "type": cls, "x": x * PPU, "y": (map_height - y) * PPU,
+         "width": 0, "height": 0, "rotation": 0, "visible": True,
+         "properties": [_prop(k, v) for k, v in sorted(props.items())]}
+    if not o["properties"]:
+        del o["properties"]
+    return o
+
+
+def point_object(object_id, map_height, x, y, cls, name="", **props):
+    o = map_object(object_id, map_height, x, y, cls, name, **props)
+    o["point"] = True
+    return o
 
 
 class Ref:
@@ -53,11 +77,7 @@ class Map:
         return self.layers.setdefault(name, [])
 
     def _object(self, layer, cls, name, x, y, **props):
-        o = {"id": self.next_id, "name": name, "type": cls, "x": x * PPU, "y": (self.height - y) * PPU,
-             "width": 0, "height": 0, "rotation": 0, "visible": True,
-             "properties": [_prop(k, v) for k, v in sorted(props.items())]}
-        if not o["properties"]:
-            del o["properties"]
+        o = map_object(self.next_id, self.height, x, y, cls, name, **props)
         self.next_id += 1
         self._layer(layer).append(o)
         return o
@@ -76,8 +96,9 @@ class Map:
         return o
 
     def point(self, x, y, cls, name="", layer="Objects", **props):
-        o = self._object(layer, cls, name, x, y, **props)
-        o["point"] = True
+        o = point_object(self.next_id, self.height, x, y, cls, name, **props)
+        self.next_id += 1
+        self._layer(layer).append(o)
         return o
 
     def save(self, path):
@@ -86,9 +107,8 @@ class Map:
             print("%s exists and is the level's source now (edit it in Tiled); not overwritten"
                   % os.path.relpath(path), file=sys.stderr)
             return False
-        layers = [{"id": i + 1, "name": name, "type": "objectgroup", "objects": objects, "opacity": 1,
-                   "visible": True, "x": 0, "y": 0, "draworder": "topdown"}
-                  for i, (name, objects) in enumerate(self.layers.items())]
+        ordered = sorted(self.layers.items(), key=lambda item: item[0] not in BACK_LAYERS)
+        layers = [object_layer(i + 1, name, objects) for i, (name, objects) in enumerate(ordered)]
         doc = {"type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal",
                "renderorder": "right-down", "width": self.width, "height": self.height,
                "tilewidth": PPU, "tileheight": PPU, "infinite": False,

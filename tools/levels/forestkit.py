@@ -1,0 +1,55 @@
+"""Layout helpers of the forest level drafts: poison pits, bees, insects, spouts,
+pillars over pits with their ferries, archers and sinking ground."""
+from tiled import Ref
+from levelkit import G
+
+PLATFORM_ART = {"Art:SpriteRenderer.sprite": "objects/platform_rung"}
+
+
+def poison_pit(m, x0, x1, surface=0.4):
+    """A gap's floor: a pool of poison, deadly from its surface down."""
+    m.rect(x0, -2, x1, surface, "KillZone", layer="Objects")
+    x = x0 + 1
+    while x <= x1 - 0.9:
+        m.point(x, surface - 0.3, "KillZonePoison", layer="Objects")
+        x += 2
+
+
+def bee(m, x, y, name):
+    return m.point(x, y, "OngDan", name=name, layer="Enemies")
+
+
+def insect(m, x, y, name, cls="Enemy_FlyingA"):
+    return m.point(x, y, cls, name=name, layer="Enemies")
+
+
+def spout(m, x, name, late=False, y=G, phunTime=None):
+    props = {"CotPhunDocSole.PhunSau": late}
+    if phunTime is not None:
+        props["CotPhunDocSole.phunTime"] = phunTime
+    return m.point(x, y, "PoisonSpout", name=name, layer="Objects", **props)
+
+
+def ferry(m, x0, x1, y, name, speed=3.0):
+    """A forest platform shuttling from x0 to x1 and back."""
+    far = m.point(x1, y, "Marker", name=name + "End", layer="Markers")
+    return m.point(x0, y, "MovingPlatform", name=name, layer="Objects",
+                   **{"MovingPlatform.MovePosition": Ref(far), "MovingPlatform.speed": speed}, **PLATFORM_ART)
+
+
+def pillar(m, x, name, y=-0.3):
+    """A poison pillar standing in a pit, its mouth just under the ground's line."""
+    return m.point(x, y, "PoisonPillar", name=name, layer="Objects")
+
+
+def archer(m, x, name, y=G, facing=-1, reach=14.0, sight=(6.0, 1.0)):
+    """An archer watching the line from its bow toward sight (dx, dy) from its feet."""
+    end = m.point(x + facing * abs(sight[0]), y + sight[1], "Marker", name=name + "_endPoint", layer="Markers")
+    return m.point(x, y, "BanTen", name=name, layer="Enemies",
+                   **{"BanTen.endPoint": Ref(end), "BanTen.maxDistance": reach})
+
+
+def sinking(m, x, name, y=G, depth=5.0):
+    """A two-unit piece of sinking ground, centred on x, its top at y."""
+    end = m.point(x, y - depth, "Marker", name=name + "_sunk", layer="Markers")
+    return m.point(x, y, "SinkingGround", name=name, layer="Objects", **{"DatTut.EndPos": Ref(end)})

@@ -70,10 +70,11 @@ def fliers():
         "poisons the ninja. Landing on it from above bursts it: one kill, and four of EnemyChildrent "
         "(FlyBossBrood) appear at the corners of a 4 x 4 square around the ninja.", mass=1.5)
     insect_template(
-        "FlyBossBrood", "Enemy_FlyA", {"speed": 1.5, "AwakeDistance": 13.0}, 0.3, "enemies/fly",
+        "FlyBossBrood", "Enemy_FlyA", {"speed": 1.5, "AwakeDistance": 20.0}, 0.3, "enemies/fly",
         BROOD_TINT, 0.85,
         "FlyBossBrood: the small violet flier the great insect bursts into. It waits for its first wake test "
-        "(0.5 s), then drifts slowly at the ninja; a shuriken or a stomp kills it.")
+        "(0.5 s), then drifts slowly at the ninja, and keeps after it across an arena (it wakes within 20 units); "
+        "a shuriken or a stomp kills it.")
 
 
 def dragon():

@@ -39,7 +39,7 @@ private:
                                  const std::string& world) const;
     nlohmann::json instanceObject(const engine::TiledMap& map, const engine::TiledMap::MapObject& o) const;
     void fitBoxToRectangle(const engine::TiledMap::MapObject& o, nlohmann::json& overrides) const;
-    nlohmann::json backgroundRoots(const std::string& world, float viewLeft, float viewRight) const;
+    nlohmann::json backgroundRoots(const std::string& world, float viewLeft, float viewRight, float viewBottom) const;
     static std::string objectName(const engine::TiledMap::MapObject& o);
 
     engine::Engine& engine_;

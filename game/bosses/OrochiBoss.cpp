@@ -523,6 +523,7 @@ void OrochiBoss::iDied() {
     if (soul) soul->iDied();
     if (body_) body_->setGravityScale(0.0f);
     for (engine::Collider* c : object().getComponents<engine::Collider>()) c->setEnabled(false);
+    if (mainEvent) mainEvent->BossDefeated();
     invoke("loadEnd", kEndDelay);
 }
 

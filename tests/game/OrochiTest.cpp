@@ -188,6 +188,7 @@ TEST(OrochiDamage, ABossOnThreeSurvivesADashBelowZeroAndDiesOnTheNextShuriken) {
     EXPECT_EQ(a.boss->hp, 0);
     EXPECT_EQ(a.ninja->kills, 0) << "the boss's death is not counted as a kill";
     EXPECT_TRUE(a.soul->EnemyDead) << "the spirit dies with it";
+    EXPECT_EQ(a.level->defeated, 1) << "the level saves its run at the kill";
     a.world.run(4.9f);
     EXPECT_NE(a.world.scene().name(), "cotend");
     a.world.run(0.3f);

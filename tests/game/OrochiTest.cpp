@@ -238,6 +238,22 @@ TEST(OrochiSpirit, TenShurikensOrOneDashKillItAndTheBossSummonsItAgain) {
     EXPECT_TRUE(a.soul->EnemyDead) << "a dash kills it at once";
 }
 
+// The spirit, the orb and the ground strike live in the level, not on the boss:
+// the boss walking, or vanishing upward to teleport, does not carry them along.
+TEST(OrochiSpirit, TheSpiritAndTheGroundStrikeStayPutWhenTheBossMoves) {
+    Arena a;
+    a.fight();
+    a.soul->EnemyAwake = false;
+    a.soul->WakeTest();  // the ninja is far: the spirit waits where it was summoned
+    ASSERT_FALSE(a.soul->EnemyAwake);
+    const glm::vec3 spirit = a.soul->transform().position();
+    const glm::vec3 strike = a.boss->skillEff->transform().position();
+    a.boss->transform().setPosition(a.boss->transform().position() + glm::vec3(4.0f, 30.0f, 0.0f));
+    a.world.step();
+    EXPECT_EQ(a.soul->transform().position(), spirit);
+    EXPECT_EQ(a.boss->skillEff->transform().position(), strike);
+}
+
 TEST(OrochiSpirit, ItStingsTheNinjaUnlessTheNinjaIsDashing) {
     for (bool dashing : {true, false}) {
         Arena a;

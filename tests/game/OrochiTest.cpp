@@ -225,6 +225,7 @@ TEST(OrochiSpirit, TenShurikensOrOneDashKillItAndTheBossSummonsItAgain) {
     Arena a;
     a.fight();
     ASSERT_FALSE(a.soul->EnemyDead) << "summoned when the fight starts";
+    a.soul->hp = a.soul->maxHp = 10;  // the rule, whatever the lair's own spirit is given
     for (int i = 0; i < 9; ++i) a.soul->object().sendMessage("Hit", glm::vec2(0, 1));
     EXPECT_FALSE(a.soul->EnemyDead);
     a.soul->object().sendMessage("Hit", glm::vec2(0, 1));
@@ -233,7 +234,7 @@ TEST(OrochiSpirit, TenShurikensOrOneDashKillItAndTheBossSummonsItAgain) {
     // Back after timeToRespaw and the summon animation.
     a.world.run(a.soul->timeToRespaw + 2.5f);
     ASSERT_FALSE(a.soul->EnemyDead);
-    EXPECT_EQ(a.soul->hp, 10);
+    EXPECT_EQ(a.soul->hp, 10) << "back with its full hit points";
     a.soul->object().sendMessage("DashOver");
     EXPECT_TRUE(a.soul->EnemyDead) << "a dash kills it at once";
 }

@@ -135,7 +135,7 @@ def template():
         "components": [
             {"class": "Rigidbody2D", "bodyType": "Kinematic"},
             {"class": "CircleCollider2D", "radius": 0.45, "isTrigger": True},
-            {"class": "OrochiSoul", "speed": 2.6, "timeToRespaw": 8.0, "hp": 10, "AwakeDistance": 20.0,
+            {"class": "OrochiSoul", "speed": 2.6, "timeToRespaw": 14.0, "hp": 3, "AwakeDistance": 20.0,
              "eff": "Orochi/Soul/Eff", "diePos": [3, 4, 0], "boss": "Orochi"},
         ],
         "children": [{"name": "Eff", "active": False, "scale": [0.9, 0.9],
@@ -173,7 +173,7 @@ def template():
         "name": "OrochiBoss", "class": "OrochiBoss",
         "boderInL": "Orochi/BoderInL", "boderInR": "Orochi/BoderInR",
         "boderOutL": "Orochi/BoderOutL", "boderOutR": "Orochi/BoderOutR",
-        "speed": 1.8, "speedFollow": 3.0, "hp": 30, "watchDistance": 12.0,
+        "speed": 1.8, "speedFollow": 2.2, "hp": 30, "watchDistance": 22.0,
         "attackDistance": [3.2, 7.0, 10.0, 12.0], "EnemyDead": True,
         "startPoint": "Orochi/StartPoint", "jumpDir": "Orochi/JumpDir", "force": 12.0, "gocBan": 60.0,
         "ExplorRadius": 3.0, "anim": "Orochi/Sprite/Figure", "MySpriteOBJ": "Orochi/Sprite",
@@ -194,6 +194,7 @@ def template():
     del boss["name"]
     return {
         "_about": "The serpent boss, made by tools/prefabs/orochi.py (edit the generator). Placed dormant: the arena's TriggerActive sends it \"Active\". Markers BoderInL/R (patrol) and BoderOutL/R (pursuit) come as children; in a map point OrochiBoss.boderInL ... boderOutR at Marker points. The spirit, the orb, the ground strike and the effects are freed into the level at start. The ground strike strikes at y 0: the arena floor is at height 0.",
+        "_tuning": "watchDistance 22 sees across the 36-unit arena, so shurikens from afar draw it on. speedFollow 2.2 lets the spirit, which flies at 2.6, come down on the ninja well ahead of the serpent, so it can be met on its own. The spirit falls to 3 shurikens or one dash and comes back 14 s after it was cut down: by then a dash at its lowest level (16 s) is ready again.",
         "name": "Orochi", "tag": "Enemy", "layer": 11,
         "components": [
             {"class": "Rigidbody2D", "mass": 60, "gravityScale": 1, "freezeRotation": True, "canSleep": False},

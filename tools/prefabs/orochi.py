@@ -147,7 +147,7 @@ def template():
         sprite("bosses/serpent/orb", 30),
         {"class": "ParticleEmitter", "playOnAwake": False, "looping": True, "duration": 1.0, "emissionRate": 60,
          "maxParticles": 80, "startLifetime": [0.3, 0.6], "startSpeed": [0.2, 1.0], "spread": 360,
-         "startSize": [0.3, 0.6], "sizeOverLife": [1, 0.1], "colorOverLife": ["#4a1f3dff", "#b388ff00"],
+         "startSize": [0.4, 0.8], "sizeOverLife": [1, 0.1], "colorOverLife": ["#d9b8ffff", "#4a1f3d00"],
          "sprite": "fx/smoke", "sortingLayer": 50, "order": 1}]}
     strike_hit = lambda name, size, offset: {  # noqa: E731
         "name": name, "tag": "TrapLua", "layer": 15, "active": False,
@@ -156,9 +156,9 @@ def template():
                        {"class": "AudioSource", "clip": "boss_ground_strike", "playOnAwake": True}]}
     skill_eff = {
         "name": "SkillEff", "active": False, "components": [
-            {"class": "ParticleEmitter", "playOnAwake": True, "looping": True, "duration": 1.0, "emissionRate": 30,
-             "maxParticles": 60, "startLifetime": [0.4, 0.8], "startSpeed": [0.5, 2.0], "direction": 90, "spread": 40,
-             "startSize": [0.15, 0.35], "colorOverLife": ["#ff5e3aff", "#4a1f3d00"], "sprite": "fx/ember",
+            {"class": "ParticleEmitter", "playOnAwake": True, "looping": True, "duration": 1.0, "emissionRate": 70,
+             "maxParticles": 120, "startLifetime": [0.5, 0.9], "startSpeed": [1.0, 3.5], "direction": 90, "spread": 50,
+             "startSize": [0.3, 0.6], "colorOverLife": ["#ffd27aff", "#ff5e3a00"], "sprite": "fx/ember",
              "sortingLayer": 50, "order": 1},
             {"class": "AudioSource", "clip": "boss_orb", "playOnAwake": True}],
         "children": [strike_hit("GolemCol", [1.6, 2.2], [0, 1.1]),
@@ -213,10 +213,10 @@ def template():
                       direction=180, spread=30, pos=(-2.5, 2.0))]},
             burst("RoiFx", "fx/dust", 40, ["#ff5e3aff", "#22182b00"], speed=(4, 10), size=(0.4, 0.9),
                   direction=90, spread=160, gravity=0.6),
-            burst("TeleOut", "fx/smoke", 30, ["#b388ffff", "#1b102600"], speed=(1, 4), size=(0.5, 1.2),
-                  life=(0.4, 0.7)),
-            burst("TeleIn", "fx/smoke", 30, ["#e6d8ffff", "#b388ff00"], speed=(1, 4), size=(0.5, 1.2),
-                  life=(0.4, 0.7)),
+            burst("TeleOut", "fx/smoke", 45, ["#d9b8ffff", "#b388ff00"], speed=(1, 4), size=(0.9, 1.8),
+                  life=(0.5, 0.9)),
+            burst("TeleIn", "fx/smoke", 45, ["#ffffffff", "#b388ff00"], speed=(1, 4), size=(0.9, 1.8),
+                  life=(0.5, 0.9)),
             burst("ExplBlack", "fx/smoke", 50, ["#1b1026ff", "#b388ff00"], speed=(2, 7), size=(0.6, 1.4),
                   life=(0.5, 0.9)),
             {"name": "Orb", "position": [100, 100], "children": [orb_trail]},

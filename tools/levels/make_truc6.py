@@ -35,7 +35,7 @@ def build():
     coins(m, line(28, 32, G + 0.6))
     pit(m, 34, 38)
     coins(m, arc(33, 39, G + 0.8, 2.0, 4))
-    m.rect(38, 0, 272, G)
+    m.rect(38, 0, 124, G)
     m.point(44, G, "Checkpoint", layer="Objects")
 
     # A shield charm, then a row of traps too long to hop: its glow snaps them all.
@@ -65,6 +65,7 @@ def build():
 
     # A stake pit with a trap beyond its far edge.
     pit(m, 124, 129)
+    m.rect(129, 0, 272, G)
     coins(m, arc(123, 130, G + 0.8, 2.2, 4))
     trap(m, 133, "PitTrap")
     coins(m, arc(131.5, 134.5, G + 0.8, 1.4, 3))

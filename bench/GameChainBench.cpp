@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -21,9 +22,12 @@ void BM_WholeGameChained(benchmark::State& state) {
         size_t levels = 0, finished = 0;
         const auto start = std::chrono::steady_clock::now();
         {
-            testing_support::TestWorld world(1, saves.string());
-            game::registerGameScenes(world.engine());
-            for (const auto& run : testing_support::LevelChain(world).playFromTheStart()) {
+            testing_support::LevelChain chain([&] {
+                auto world = std::make_unique<testing_support::TestWorld>(1, saves.string());
+                game::registerGameScenes(world->engine());
+                return world;
+            });
+            for (const auto& run : chain.playFromTheStart()) {
                 gameSeconds += run.gameSeconds;
                 ++levels;
                 finished += run.finished;

@@ -1,8 +1,11 @@
 #pragma once
 // The game played level after level on one save, each level by its committed
 // replay and started where the result board of the one before leads: what a
-// player from a fresh install goes through. Shared by the world test and the
-// whole-game benchmark.
+// player from a fresh install goes through, closing the game between levels.
+// Each level runs in a launch of its own on the save folder, so what carries
+// from level to level is what the save carries (purse, scrolls, unlocks, help
+// cards seen), not the last level's physics or dice. Shared by the world test
+// and the whole-game benchmark.
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -12,6 +15,8 @@
 #include "support/TestWorld.h"
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -30,7 +35,8 @@ public:
         bool finished = false;
     };
 
-    explicit LevelChain(TestWorld& world) : world_(world) {}
+    // `launch` starts the game on the save folder; called once per level.
+    explicit LevelChain(std::function<std::unique_ptr<TestWorld>()> launch) : launch_(std::move(launch)) {}
 
     static std::string replayOf(const std::string& level) { return replaysDir() + "/" + level + ".input"; }
     static bool hasReplay(const std::string& level) { return std::filesystem::exists(replayOf(level)); }
@@ -53,8 +59,9 @@ public:
         const auto levels = playOrder();
         for (const auto& level : levels) {
             if (!hasReplay(level.name)) break;
-            if (!world_.engine().scenes().loadNow(level.name)) break;
-            played.push_back(play(level.name));
+            const auto world = launch_();
+            if (!world->engine().scenes().loadNow(level.name)) break;
+            played.push_back(play(*world, level.name));
             if (!played.back().finished) break;
         }
         return played;
@@ -63,26 +70,25 @@ public:
 private:
     static std::string replaysDir() { return std::string(INKBLADE_SOURCE_ASSETS) + "/../tests/replays"; }
 
-    nlohmann::json figures() {
+    static nlohmann::json figures(TestWorld& world) {
         nlohmann::json f;
-        game::addRunFigures(world_.engine(), f);
+        game::addRunFigures(world.engine(), f);
         return f;
     }
 
-    Played play(const std::string& level) {
+    static Played play(TestWorld& world, const std::string& level) {
         Played p{level};
-        world_.engine().service<engine::Input>().play(engine::ScriptedInput::load(replayOf(level)));
-        const double start = world_.engine().time().lastStepTime();
-        p.finished = world_.stepUntil([&] { return figures().value("finished", false); },
-                                      int(kLevelLimit / engine::Time::kFixedStep));
-        world_.run(2.0f);  // the finish saves the run
-        p.gameSeconds = world_.engine().time().lastStepTime() - start;
-        p.figures = figures();
-        if (auto* board = game::MainEventsLog::inScene(world_.engine().scene())) p.boardLeadsTo = board->nextLevel;
+        world.engine().service<engine::Input>().play(engine::ScriptedInput::load(replayOf(level)));
+        p.finished = world.stepUntil([&] { return figures(world).value("finished", false); },
+                                     int(kLevelLimit / engine::Time::kFixedStep));
+        world.run(2.0f);  // the finish saves the run
+        p.gameSeconds = world.engine().time().lastStepTime();
+        p.figures = figures(world);
+        if (auto* board = game::MainEventsLog::inScene(world.engine().scene())) p.boardLeadsTo = board->nextLevel;
         return p;
     }
 
-    TestWorld& world_;
+    std::function<std::unique_ptr<TestWorld>()> launch_;
 };
 
 }  // namespace testing_support

@@ -77,6 +77,9 @@ void OngDan::OngDatChet() {
     EnemyDead = true;
     if (PlayerScript) PlayerScript->NinjaKilledEnemy(glm::vec2(transform().position()));
     if (AnimatorController) AnimatorController->setBool("Dead", true);
+    // The body falls away for a while, but its sting and its bulk die now: a
+    // dead bee must neither poison the ninja nor stop the next shuriken.
+    for (engine::Collider* own : object().getComponents<engine::Collider>()) own->setEnabled(false);
     scene().destroy(object(), kCorpseTime);
 }
 

@@ -15,7 +15,8 @@ class NinjaHooks;
 
 // The bee: wakes and sleeps by the ninja's distance like the insects, chases
 // it straight through the air and stings it on touch, surviving the sting. Any
-// shuriken, dash or blast kills it, and it is counted once.
+// shuriken, dash or blast kills it, and it is counted once; a dead bee stings
+// and blocks nothing.
 class OngDan : public engine::Behaviour {
 public:
     float speed = 3.0f;

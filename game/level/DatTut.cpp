@@ -1,6 +1,7 @@
 #include "game/level/DatTut.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
+#include "game/play/LevelHooks.h"
 #include <glm/geometric.hpp>
 
 namespace game {
@@ -21,6 +22,7 @@ void DatTut::start() {
     uping = false;
     tg = false;
     startPos = transform().position();
+    ninja_ = findNinja(scene());
 }
 
 void DatTut::onCollisionEnter(const engine::Collision& collision) {
@@ -34,18 +36,35 @@ void DatTut::onCollisionEnter(const engine::Collision& collision) {
 void DatTut::FallDown() { falling = true; }
 
 // Ground touched but not yet sunk may rise back; once it has begun to sink it
-// stays down (nothing clears `falling`).
+// stays down until the ninja's rebirth (only `riseAgain` clears `falling`).
 void DatTut::Up() {
     uping = true;
     tg = false;
 }
 
 void DatTut::fixedUpdate() {
+    if (ninjaCameBack()) riseAgain();
     if (falling) {
         if (EndPos) moveToward(EndPos->position());
     } else if (uping) {
         moveToward(startPos);
     }
+}
+
+// The ninja's rebirth, at its checkpoint or by the revival, ends its death.
+bool DatTut::ninjaCameBack() {
+    if (!ninja_) return false;
+    const bool down = ninja_->isDieing;
+    const bool back = ninjaWasDown_ && !down;
+    ninjaWasDown_ = down;
+    return back;
+}
+
+void DatTut::riseAgain() {
+    cancelInvoke("FallDown");
+    falling = false;
+    tg = false;
+    uping = true;
 }
 
 void DatTut::moveToward(glm::vec3 goal) {

@@ -4,8 +4,12 @@
 
 namespace game {
 
+class NinjaHooks;
+
 // Sinking ground: a while after the ninja first lands on it, it sinks to
-// `EndPos` and stays there.
+// `EndPos` and stays there while the ninja lives. When the ninja comes back to
+// life at its checkpoint the ground rises again, so a death on a half-sunk
+// chain never leaves a gap that cannot be crossed.
 class DatTut : public engine::Behaviour {
 public:
     float speed = 2.0f;       // units per second
@@ -24,6 +28,11 @@ public:
     void Up();
 
 private:
+    NinjaHooks* ninja_ = nullptr;
+    bool ninjaWasDown_ = false;
+
+    bool ninjaCameBack();
+    void riseAgain();
     void moveToward(glm::vec3 goal);
 };
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UiImage.h"
 #include "game/GameScenes.h"
+#include "game/enemies/OngDan.h"
 #include "game/play/MainEventsLog.h"
 #include "game/play/EffectController.h"
 #include "game/player/FiTieu.h"
@@ -186,6 +187,30 @@ TEST_F(NinjaAbilitiesTest, EachMaterialStruckHearsItsMessageAndShowsItsEffect) {
         world.scene().destroy(thrown);
         world.step();
     }
+}
+
+TEST_F(NinjaAbilitiesTest, AKilledBeeNeitherStingsNorStopsAShuriken) {
+    classRegistry().add<HitLog>("NinjaAbilitiesTestHitLog");
+    const glm::vec3 hand = ninja->FiPos->position();
+    Object* beeObject = world.scene().instantiate(world.engine().loader().loadTemplate("OngDan"), hand + glm::vec3(2.5f, 0, 0));
+    ASSERT_NE(beeObject, nullptr);
+    Ref<game::OngDan> bee(beeObject->getComponent<game::OngDan>());
+    auto& log = wallAt(hand.x + 6.0f, hand.y, "Wood").addComponent<HitLog>();
+    world.step();
+    bee->Hit({});
+    ASSERT_TRUE(bee->EnemyDead);
+    world.step();
+
+    ninja->Button_Fi_press();
+    world.run(0.5f);
+    EXPECT_EQ(log.heard, std::vector<std::string>{"Hit"}) << "the shuriken flies through the dead bee";
+
+    ASSERT_FALSE(ninja->BVed);
+    ninja->transform().setPosition(beeObject->transform().position() - glm::vec3(0, 0.5f, 0));
+    body->setVelocity({0, 0});
+    world.step(3);
+    EXPECT_TRUE(bee) << "its body lies there a while";
+    EXPECT_FALSE(ninja->isDieing) << "a dead bee does not sting";
 }
 
 TEST_F(NinjaAbilitiesTest, TheDashCooldownRunsFromThePressAndAWallWithinOneUnitBlocksIt) {

@@ -200,9 +200,10 @@ TEST_F(TrapsTest, TheBeamStrikesOnlyWhatItsLineMeetsFirst) {
     EXPECT_EQ(deathKind(), "Giat");
 }
 
-TEST_F(TrapsTest, SinkingGroundCarriesTheNinjaDownToItsEndAndStaysThere) {
+TEST_F(TrapsTest, SinkingGroundCarriesTheNinjaDownAndStaysDownUntilTheNinjaIsBackAtItsCheckpoint) {
     auto* ground = nearest<game::DatTut>(148);
     const float top = ground->transform().position().y;
+    ninja->EnterCheckPoint({143.5f, 2.5f, 0});
     moveNinja({148, 2.3f});
     world.run(0.4f);
     EXPECT_TRUE(ground->tg);
@@ -212,8 +213,22 @@ TEST_F(TrapsTest, SinkingGroundCarriesTheNinjaDownToItsEndAndStaysThere) {
     EXPECT_LT(ground->transform().position().y, top - 0.3f);
     EXPECT_LT(ninja->transform().position().y, 2.0f - 0.3f) << "the ninja rides it down";
     EXPECT_FALSE(ninja->isDieing);
+    moveNinja({143.5f, 2.3f});
     world.run(5.0f);
-    EXPECT_FLOAT_EQ(ground->transform().position().y, ground->EndPos->position().y) << "sunk for good";
+    EXPECT_FLOAT_EQ(ground->transform().position().y, ground->EndPos->position().y) << "sunk while the ninja lives";
+
+    level->Life = 2;
+    ninja->NinjaBiXien();
+    world.run(2.5f);
+    EXPECT_FLOAT_EQ(ground->transform().position().y, ground->EndPos->position().y) << "still down while it is dead";
+    world.run(0.6f + (top - ground->EndPos->position().y) / ground->speed + 0.2f);
+    ASSERT_FALSE(ninja->isDieing);
+    EXPECT_FLOAT_EQ(ground->transform().position().y, top) << "back up once the ninja is back at its checkpoint";
+    EXPECT_FALSE(ground->tg);
+
+    moveNinja({148, 2.3f});
+    world.run(ground->TimeToFall + 0.3f);
+    EXPECT_LT(ground->transform().position().y, top - 0.3f) << "and it sinks again under the next step";
 }
 
 TEST_F(TrapsTest, TheDroppedBlockFallsThroughTheKillZoneAndIsGone) {

@@ -42,7 +42,6 @@ def build():
     # A flame jet under a storm cloud.
     m.point(50, G + 6.5, "StormCloud")
     m.point(54, G, "FlameJet")
-    checkpoint(m, 60)
 
     # The first terrace: a charger in front, a sniper at its end.
     terrace(m, 66, 140, G + 1.5)

@@ -53,3 +53,10 @@ def sinking(m, x, name, y=G, depth=5.0):
     """A two-unit piece of sinking ground, centred on x, its top at y."""
     end = m.point(x, y - depth, "Marker", name=name + "_sunk", layer="Markers")
     return m.point(x, y, "SinkingGround", name=name, layer="Objects", **{"DatTut.EndPos": Ref(end)})
+
+
+def hatch(m, x, name, y=G):
+    """A wooden hatch standing upright at x, closing a passage 1.8 units tall from y up."""
+    o = m.point(x, y + 0.95, "Hatch", name=name, layer="Objects")
+    o["rotation"] = 90
+    return o

@@ -109,6 +109,7 @@ void OrochiBoss::start() {
     soldier_kit::requireMarkers(*this, {{"boderInL", boderInL}, {"boderInR", boderInR}, {"boderOutL", boderOutL},
                                         {"boderOutR", boderOutR}, {"startPoint", startPoint}});
     soldier_kit::freeMarkers(*this, {boderInL, boderInR, boderOutL, boderOutR});
+    freeIntoLevel();
     if (attackDistance.empty()) attackDistance.push_back(3.0f);
     if (!PlayerScript) PlayerScript = findNinja(scene());
     if (!mainEvent) mainEvent = findLevelPlay(scene());
@@ -124,6 +125,16 @@ void OrochiBoss::start() {
     maxHP = hpcu = hp;
     body_ = object().getComponent<engine::Rigidbody2D>();
     if (target) turnToward(target->position().x);
+}
+
+void OrochiBoss::freeIntoLevel() {
+    // The spirit, the orb, the ground strike and the effects come with the boss but
+    // are placed in the world: the boss walking, leaping or vanishing upward to
+    // teleport must not carry them along.
+    auto of = [](engine::Component* c) { return c ? &c->transform() : nullptr; };
+    soldier_kit::freeMarkers(*this, {of(soul), bl ? &bl->transform() : nullptr,
+                                     skillEff ? &skillEff->transform() : nullptr, of(explBlack), of(RoiFx),
+                                     of(TeleOut), of(TeleIn), ChemFxObj});
 }
 
 // ---- Activation -------------------------------------------------------------
@@ -523,6 +534,7 @@ void OrochiBoss::iDied() {
     if (soul) soul->iDied();
     if (body_) body_->setGravityScale(0.0f);
     for (engine::Collider* c : object().getComponents<engine::Collider>()) c->setEnabled(false);
+    if (mainEvent) mainEvent->BossDefeated();
     invoke("loadEnd", kEndDelay);
 }
 

@@ -171,6 +171,7 @@ private:
     void HPUpdate();
     void iDied();
     void showHealthBar();
+    void freeIntoLevel();
     float styleValue(const std::vector<float>& values, int style) const;
     EffectController* effects() const;
     glm::vec2 ninjaPosition() const;

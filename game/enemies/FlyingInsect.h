@@ -47,7 +47,8 @@ public:
     void onCollisionEnter(const engine::Collision& collision) override;
 
     void CheckPlayerDistance();
-    void iDied();
+    // The end of a stomped insect, 0.15 s after the stomp.
+    virtual void iDied();
 
     // Whether a contact normal (from the ninja into the insect) is a stomp.
     static bool isStomp(glm::vec2 n);

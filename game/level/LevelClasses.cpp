@@ -1,4 +1,5 @@
 #include "engine/core/Reflection.h"
+#include "game/level/ArenaLock.h"
 #include "game/level/AutoDestruc.h"
 #include "game/level/AutoDestruct.h"
 #include "game/level/AutoRotator.h"
@@ -64,6 +65,7 @@ void registerLevelClasses(engine::ClassRegistry& registry) {
     registry.add<Finish>("Finish");
     registry.add<KillZone>("KillZone");
     registry.add<TriggerActive>("TriggerActive");
+    registry.add<ArenaLock>("ArenaLock");
     registry.add<HPFly>("HPFly");
     registry.add<MovingPlatform>("MovingPlatform");
     registry.add<TerrainArt>("TerrainArt");

@@ -21,23 +21,29 @@ constexpr const char* kTerrainPhysicsLayer = "Ground";
 // width when not set.
 constexpr const char* kViewLeftProperty = "viewLeft";
 constexpr const char* kViewRightProperty = "viewRight";
+// The height of the view's bottom edge, 0 when not set: a level whose floor is
+// lower than the usual ground line lowers its view with it.
+constexpr const char* kViewBottomProperty = "viewBottom";
 // How far past the map's own width the view may be let go.
 constexpr float kMaxViewBeyondMap = 1000.0f;
 constexpr int kBackgroundLayers = 6;
 constexpr float kBackgroundWidth = 24.0f;
+// A background tile's middle above the view's bottom edge: the middle of the 12-unit view.
+constexpr float kBackgroundMiddle = 6.0f;
 
 json vec(glm::vec2 v) { return json::array({v.x, v.y}); }
 
-float viewBound(const TiledMap& map, const char* property, float fallback) {
+// A view edge along the map's width (or, for the bottom, its height).
+float viewBound(const TiledMap& map, const char* property, float fallback, float mapSize) {
     if (!map.properties.contains(property)) return fallback;
     const json& value = map.properties[property];
     if (!value.is_number())
         throw engine::DataError(fmt::format("{}: map property '{}': expected a number of world units, found {}", map.file,
                                             property, engine::data::quote(value)));
     const double v = value.get<double>();
-    if (!std::isfinite(v) || v < -kMaxViewBeyondMap || v > map.size.x + kMaxViewBeyondMap)
+    if (!std::isfinite(v) || v < -kMaxViewBeyondMap || v > mapSize + kMaxViewBeyondMap)
         throw engine::DataError(fmt::format("{}: map property '{}': {} is more than {} units beyond the map (0 to {})",
-                                            map.file, property, engine::data::quote(value), kMaxViewBeyondMap, map.size.x));
+                                            map.file, property, engine::data::quote(value), kMaxViewBeyondMap, mapSize));
     return float(v);
 }
 
@@ -69,7 +75,7 @@ engine::StagedObjects LevelLoader::build(const TiledMap& map, const LevelList::L
     // One place for a level's values: a map carrying its own would be a second.
     // The view bounds are the map's layout, not level values.
     for (auto& [key, value] : map.properties.items())
-        if (key != kViewLeftProperty && key != kViewRightProperty)
+        if (key != kViewLeftProperty && key != kViewRightProperty && key != kViewBottomProperty)
             throw engine::DataError(fmt::format("{}: map property '{}': a map holds only its layout; its level's values "
                                                 "are set in {}", map.file, engine::data::cut(key), LevelList::kFile));
     // The ninja starts where the map says.
@@ -97,17 +103,19 @@ json LevelLoader::sceneDocument(const TiledMap& map, const LevelList::Level& lev
     json roots = json::array();
     for (int i = 0; i < kBackgroundLayers; ++i) roots.push_back(fmt::format("Background{}", i));
     overrides["Camera:CameraFollowTarget.BackgroundROOTS"] = roots;
-    const float viewLeft = viewBound(map, kViewLeftProperty, 0.0f);
-    const float viewRight = viewBound(map, kViewRightProperty, map.size.x);
+    const float viewLeft = viewBound(map, kViewLeftProperty, 0.0f, map.size.x);
+    const float viewRight = viewBound(map, kViewRightProperty, map.size.x, map.size.x);
+    const float viewBottom = viewBound(map, kViewBottomProperty, 0.0f, map.size.y);
     if (viewLeft >= viewRight)
         throw engine::DataError(fmt::format("{}: map properties '{}' and '{}': the left edge {} is not left of the right edge {}",
                                             map.file, kViewLeftProperty, kViewRightProperty, viewLeft, viewRight));
     overrides["Camera:CameraFollowTarget.viewLeft"] = viewLeft;
     overrides["Camera:CameraFollowTarget.viewRight"] = viewRight;
+    overrides["Camera:CameraFollowTarget.viewBottom"] = viewBottom;
     common["overrides"] = overrides;
     objects.push_back(common);
 
-    for (json& b : backgroundRoots(level.world, viewLeft, viewRight)) objects.push_back(b);
+    for (json& b : backgroundRoots(level.world, viewLeft, viewRight, viewBottom)) objects.push_back(b);
     for (auto& o : map.objects) {
         if (o.type == "NinjaStart") continue;
         objects.push_back(o.layer == kTerrainLayer ? terrainObject(map, o, level.world)
@@ -116,7 +124,7 @@ json LevelLoader::sceneDocument(const TiledMap& map, const LevelList::Level& lev
     return {{"objects", objects}};
 }
 
-json LevelLoader::backgroundRoots(const std::string& world, float viewLeft, float viewRight) const {
+json LevelLoader::backgroundRoots(const std::string& world, float viewLeft, float viewRight, float viewBottom) const {
     // Each layer is a strip of copies that the camera, starting at x = 0, drags
     // along by a fraction f of its travel. Seen from the layer, the view's
     // middle sits at (1 - f) x the camera's x: between 0 and a point inside the
@@ -129,7 +137,7 @@ json LevelLoader::backgroundRoots(const std::string& world, float viewLeft, floa
         json children = json::array();
         for (int k = 0; k < copies; ++k) {
             children.push_back({{"name", fmt::format("Tile{}", k)},
-                                {"position", json::array({from + k * kBackgroundWidth, 6.0})},
+                                {"position", json::array({from + k * kBackgroundWidth, viewBottom + kBackgroundMiddle})},
                                 {"components", json::array({{{"class", "SpriteRenderer"},
                                                               {"sprite", fmt::format("bg/{}/layer{}", world, i)},
                                                               {"sortingLayer", -100 + i}}})}});

@@ -42,7 +42,7 @@ private:
     void fitBoxToRectangle(const engine::TiledMap::MapObject& o, nlohmann::json& overrides) const;
     void wearWorld(const engine::TiledMap& map, const engine::TiledMap::MapObject& o, const std::string& world,
                    nlohmann::json& overrides) const;
-    nlohmann::json backgroundRoots(const std::string& world, float viewLeft, float viewRight) const;
+    nlohmann::json backgroundRoots(const std::string& world, float viewLeft, float viewRight, float viewBottom) const;
     static std::string objectName(const engine::TiledMap::MapObject& o);
 
     engine::Engine& engine_;

@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -10,10 +11,17 @@ void CameraFollowTarget::describe(engine::ClassBuilder<CameraFollowTarget>& b) {
         .field("FollowSpeed", &CameraFollowTarget::FollowSpeed)
         .field("BackgroundROOTS", &CameraFollowTarget::BackgroundROOTS)
         .field("viewLeft", &CameraFollowTarget::viewLeft)
-        .field("viewRight", &CameraFollowTarget::viewRight);
+        .field("viewRight", &CameraFollowTarget::viewRight)
+        .field("viewBottom", &CameraFollowTarget::viewBottom);
 }
 
 void CameraFollowTarget::start() {
+    const auto* camera = object().getComponent<engine::Camera>();
+    if (camera && std::isfinite(viewBottom)) {
+        glm::vec3 p = transform().position();
+        p.y = viewBottom + camera->viewHeight() * 0.5f;
+        transform().setPosition(p);
+    }
     // The first frame already keeps to the bounds.
     moveTo(insideBounds(transform().position().x));
 }

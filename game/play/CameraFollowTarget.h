@@ -9,7 +9,7 @@ namespace game {
 // never moves vertically) and drags six background layers along at fixed
 // fractions of its own movement. The view stays between `viewLeft` and
 // `viewRight`, whatever the screen's shape, so it never shows past the level's
-// edges.
+// edges, and its bottom edge is at `viewBottom` when a level sets it.
 class CameraFollowTarget : public engine::Behaviour {
 public:
     engine::Object* FollowTargetOBJ = nullptr;
@@ -18,6 +18,8 @@ public:
     // The world x range the view may show; unbounded unless a level sets it.
     float viewLeft = -std::numeric_limits<float>::infinity();
     float viewRight = std::numeric_limits<float>::infinity();
+    // The height of the view's bottom edge; the camera keeps its own height unless a level sets it.
+    float viewBottom = -std::numeric_limits<float>::infinity();
 
     // How much of the camera's step each background root travels with it:
     // root 0 looks farthest away, root 5 nearest.

@@ -90,6 +90,9 @@ public:
     // Hide and show the play controls (a boss's dialogue).
     virtual void RemoveControl() = 0;
     virtual void GetControl() = 0;
+    // A boss level ends at its boss's death, not at a finish point: the run is
+    // saved as a finish saves it (the next scene opened, scrolls and money kept).
+    virtual void BossDefeated() = 0;
 
 protected:
     ~LevelPlayHooks() = default;

@@ -581,6 +581,11 @@ void MainEventsLog::SaveResuil() {
     store.commit();
 }
 
+void MainEventsLog::BossDefeated() {
+    finished_ = true;
+    SaveResuil();
+}
+
 void MainEventsLog::FinishBusiness() {
     boards_.fade("Hit");
     invoke("FinishBoard", 1.0f);

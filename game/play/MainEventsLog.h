@@ -177,6 +177,7 @@ public:
     // The level's end and the ways out of it.
     void Finish(int i);
     void SaveResuil();
+    void BossDefeated() override;
     void FinishBusiness();
     void FinishBoard();
     void Restart();

@@ -58,7 +58,7 @@ private:
 
 class StandInLevel : public engine::Behaviour, public game::LevelPlayHooks {
 public:
-    int removed = 0, given = 0;
+    int removed = 0, given = 0, defeated = 0;
     void CritHUD(glm::vec3) override {}
     void EnemyDeath() override {}
     void EnemyXienKK() override {}
@@ -71,6 +71,7 @@ public:
     void playerDinhBayLong() override {}
     void RemoveControl() override { ++removed; }
     void GetControl() override { ++given; }
+    void BossDefeated() override { ++defeated; }
 };
 
 class Arena {

@@ -156,23 +156,27 @@ TEST(LevelLoader, MessagesQuoteAValueCutShort) {
     EXPECT_LT(message.size(), 300u) << message;
 }
 
-// The view keeps within the map's width unless the map's properties give its edges.
+// The view keeps within the map's width, its bottom edge on the ground line,
+// unless the map's properties give its edges.
 TEST(LevelLoader, TheCameraKeepsToTheMapsWidthOrToTheEdgesItsPropertiesGive) {
     testing_support::TestWorld world;
     struct Case {
         json properties;
-        float left, right;
+        float left, right, bottom;
         const char* refusal;
     };
     const Case cases[] = {
-        {json::array(), 0, 40, nullptr},
-        {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", -14}}}), -14, 40, nullptr},
+        {json::array(), 0, 40, 0, nullptr},
+        {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", -14}}}), -14, 40, 0, nullptr},
         {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", 2}},
                       {{"name", "viewRight"}, {"type", "float"}, {"value", 30.5}}}),
-         2, 30.5f, nullptr},
-        {json::array({{{"name", "viewRight"}, {"type", "string"}, {"value", "far"}}}), 0, 0,
+         2, 30.5f, 0, nullptr},
+        {json::array({{{"name", "viewBottom"}, {"type", "float"}, {"value", -2}}}), 0, 40, -2, nullptr},
+        {json::array({{{"name", "viewRight"}, {"type", "string"}, {"value", "far"}}}), 0, 0, 0,
          "levels/Bad.tmj: map property 'viewRight': expected a number"},
-        {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", 50}}}), 0, 0,
+        {json::array({{{"name", "viewBottom"}, {"type", "bool"}, {"value", true}}}), 0, 0, 0,
+         "levels/Bad.tmj: map property 'viewBottom': expected a number"},
+        {json::array({{{"name", "viewLeft"}, {"type", "float"}, {"value", 50}}}), 0, 0, 0,
          "levels/Bad.tmj: map properties 'viewLeft' and 'viewRight'"},
     };
     for (const Case& c : cases) {
@@ -191,6 +195,7 @@ TEST(LevelLoader, TheCameraKeepsToTheMapsWidthOrToTheEdgesItsPropertiesGive) {
         ASSERT_NE(camera, nullptr);
         EXPECT_FLOAT_EQ(camera->viewLeft, c.left) << c.properties.dump();
         EXPECT_FLOAT_EQ(camera->viewRight, c.right) << c.properties.dump();
+        EXPECT_FLOAT_EQ(camera->viewBottom, c.bottom) << c.properties.dump();
     }
 }
 

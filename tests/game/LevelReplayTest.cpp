@@ -22,6 +22,7 @@ const std::string kReplays = std::string(INKBLADE_TEST_DIR) + "/replays";
 struct LevelRun {
     std::string level;
     std::string nextLevel;
+    bool nextIsAScene;  // a boss level ends in its story scene, loaded after the kill
     unsigned seed;
     std::string replay() const { return kReplays + "/" + level + ".input"; }
 };
@@ -37,9 +38,14 @@ std::vector<LevelRun> committedReplays() {
     std::ifstream in(file);
     const auto list = game::LevelList::parse(nlohmann::json::parse(in), file);
     std::vector<LevelRun> runs;
+    auto isALevel = [&](const std::string& name) {
+        const auto& all = list.levels();
+        return std::any_of(all.begin(), all.end(), [&](const auto& l) { return l.name == name; });
+    };
     for (const auto& level : list.levels()) {
         if (!level.inPlayOrder || !std::filesystem::exists(kReplays + "/" + level.name + ".input")) continue;
-        for (unsigned seed : {1u, 7u, 23u}) runs.push_back({level.name, level.nextLevel, seed});
+        for (unsigned seed : {1u, 7u, 23u})
+            runs.push_back({level.name, level.nextLevel, !isALevel(level.nextLevel), seed});
     }
     return runs;
 }
@@ -47,7 +53,8 @@ std::vector<LevelRun> committedReplays() {
 class LevelReplay : public ::testing::TestWithParam<LevelRun> {};
 
 // A level's committed replay plays it from its start to its finish with all three
-// scrolls and no death, whatever the seed draws, and the result is saved.
+// scrolls and no death, whatever the seed draws, and the result is saved. A boss
+// level's finish is its boss's death, and its story scene follows.
 TEST_P(LevelReplay, ReachesTheFinishWithAllThreeScrollsAndSavesTheResult) {
     const LevelRun& run = GetParam();
     testing_support::TestWorld world(run.seed);
@@ -74,6 +81,11 @@ TEST_P(LevelReplay, ReachesTheFinishWithAllThreeScrollsAndSavesTheResult) {
     EXPECT_EQ(store.getInt(run.level + "Scroll"), 3);
     EXPECT_EQ(store.getInt("Coin"), result.value("coin", -1)) << "the run's coins are saved";
     EXPECT_GT(store.getInt("Coin"), 0);
+    if (run.nextIsAScene) {
+        auto& scenes = world.engine().scenes();
+        EXPECT_TRUE(world.stepUntil([&] { return scenes.activeName() == run.nextLevel; }, int(10.0f / engine::Time::kFixedStep)))
+            << run.nextLevel << " follows the boss's death; the scene is " << scenes.activeName();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Committed, LevelReplay, ::testing::ValuesIn(committedReplays()),

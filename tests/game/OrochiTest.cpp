@@ -188,6 +188,7 @@ TEST(OrochiDamage, ABossOnThreeSurvivesADashBelowZeroAndDiesOnTheNextShuriken) {
     EXPECT_EQ(a.boss->hp, 0);
     EXPECT_EQ(a.ninja->kills, 0) << "the boss's death is not counted as a kill";
     EXPECT_TRUE(a.soul->EnemyDead) << "the spirit dies with it";
+    EXPECT_EQ(a.level->defeated, 1) << "the level saves its run at the kill";
     a.world.run(4.9f);
     EXPECT_NE(a.world.scene().name(), "cotend");
     a.world.run(0.3f);
@@ -224,6 +225,7 @@ TEST(OrochiSpirit, TenShurikensOrOneDashKillItAndTheBossSummonsItAgain) {
     Arena a;
     a.fight();
     ASSERT_FALSE(a.soul->EnemyDead) << "summoned when the fight starts";
+    a.soul->hp = a.soul->maxHp = 10;  // the rule, whatever the lair's own spirit is given
     for (int i = 0; i < 9; ++i) a.soul->object().sendMessage("Hit", glm::vec2(0, 1));
     EXPECT_FALSE(a.soul->EnemyDead);
     a.soul->object().sendMessage("Hit", glm::vec2(0, 1));
@@ -232,9 +234,25 @@ TEST(OrochiSpirit, TenShurikensOrOneDashKillItAndTheBossSummonsItAgain) {
     // Back after timeToRespaw and the summon animation.
     a.world.run(a.soul->timeToRespaw + 2.5f);
     ASSERT_FALSE(a.soul->EnemyDead);
-    EXPECT_EQ(a.soul->hp, 10);
+    EXPECT_EQ(a.soul->hp, 10) << "back with its full hit points";
     a.soul->object().sendMessage("DashOver");
     EXPECT_TRUE(a.soul->EnemyDead) << "a dash kills it at once";
+}
+
+// The spirit, the orb and the ground strike live in the level, not on the boss:
+// the boss walking, or vanishing upward to teleport, does not carry them along.
+TEST(OrochiSpirit, TheSpiritAndTheGroundStrikeStayPutWhenTheBossMoves) {
+    Arena a;
+    a.fight();
+    a.soul->EnemyAwake = false;
+    a.soul->WakeTest();  // the ninja is far: the spirit waits where it was summoned
+    ASSERT_FALSE(a.soul->EnemyAwake);
+    const glm::vec3 spirit = a.soul->transform().position();
+    const glm::vec3 strike = a.boss->skillEff->transform().position();
+    a.boss->transform().setPosition(a.boss->transform().position() + glm::vec3(4.0f, 30.0f, 0.0f));
+    a.world.step();
+    EXPECT_EQ(a.soul->transform().position(), spirit);
+    EXPECT_EQ(a.boss->skillEff->transform().position(), strike);
 }
 
 TEST(OrochiSpirit, ItStingsTheNinjaUnlessTheNinjaIsDashing) {

@@ -66,6 +66,7 @@ public:
     void playerDinhBayLong() override {}
     void RemoveControl() override {}
     void GetControl() override {}
+    void BossDefeated() override {}
 };
 
 class Yard {

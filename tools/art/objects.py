@@ -124,6 +124,43 @@ def boss_gate(opened):
             sp.add(path(poly([(x, 304), (x + 4, 296), (x + 8, 304)]), fill=HAZARD))
 
 
+def boss_gate_parts():
+    """The boss gate in two pieces for its animation: the frame, and the
+    portcullis (pivot at its top edge) that the gate scales up to open."""
+    sp = Sprite("objects/gate_boss_frame", 180, 310, BOTTOM)
+    st, dk = "#3a2d44", "#231a2b"
+    sp.add(path(box(42, 38, 96, 268), fill="#140e18", opacity=0.55))
+    for x in (12, 140):
+        shaped(sp, rrect(x, 30, 28, 276, 3), st, [path(poly([(x + 8, 40), (x + 8, 296)], closed=False),
+                                                      stroke="#4d3d5a", stroke_width=3)])
+        sp.add(path(poly([(x + 6, 120), (x + 18, 150), (x + 10, 190)], closed=False), stroke="#ff5e3a",
+                    stroke_width=2.5, stroke_linecap="round"))
+    sp.add(path(rrect(2, 8, 176, 30, 4), fill=dk, **ol()),
+           circle(90, 22, 9, fill="#b388ff", **ol(2)))
+    door = Sprite("objects/gate_boss_door", 96, 270, (0.5, 1.0))
+    door.add(path(box(0, 0, 96, 268), fill="#5c4a3a", **ol()))
+    for x in range(10, 94, 18):
+        door.add(path(rrect(x, 4, 8, 262, 3), fill=STEEL_DARK, **ol(1.8)))
+    for y in (52, 162):
+        door.add(path(box(0, y, 96, 10), fill=STEEL, **ol(2)))
+    for x in range(10, 94, 18):
+        door.add(path(poly([(x, 268), (x + 4, 258), (x + 8, 268)]), fill=HAZARD))
+
+
+def leap_stand():
+    """A straw sparring dummy on a post, bound with rope: what the leap stand throws."""
+    sp = Sprite("objects/leap_stand", 90, 160, BOTTOM)
+    sp.add(path(rrect(14, 146, 62, 12, 3), fill=WOOD_DARK, **ol()))
+    sp.add(path(rrect(40, 60, 10, 88, 3), fill=WOOD, **ol()))
+    sp.add(path(rrect(4, 62, 82, 10, 3), fill=WOOD_LIGHT, **ol()))
+    straw = smooth([(45, 12), (66, 20), (70, 60), (64, 112), (45, 120), (26, 112), (20, 60), (24, 20)], t=0.7)
+    shaped(sp, straw, "#d9b45a", [path(smooth([(x, 24), (x + 2, 110)], closed=False), stroke="#b08a3a",
+                                       stroke_width=2.5) for x in (32, 44, 56)])
+    for y in (40, 88):
+        sp.add(path(rrect(21, y, 48, 7, 3), fill=ROPE, **ol(1.8)))
+    sp.add(circle(45, 64, 9, fill=SCARF, **ol(2)))
+
+
 # ------------------------------------------------------------ containers
 
 def jar_outline(cx, base, w, h):
@@ -500,6 +537,8 @@ def build():
     portal()
     boss_gate(False)
     boss_gate(True)
+    boss_gate_parts()
+    leap_stand()
     containers()
     beartrap()
     cage()

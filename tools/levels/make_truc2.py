@@ -64,6 +64,7 @@ def build():
     m.rect(168, 0, 244, G)
     m.point(172, G, "Jar", name="JarFarBankA")
     m.point(173, G, "Jar", name="JarFarBankB")
+    m.point(177, G, "Checkpoint", layer="Objects")
 
     # The secret: a jar on a ledge above the usual line of sight, a cluster of coins under it.
     m.rect(182, G, 185, G + 2.6)

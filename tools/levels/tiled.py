@@ -65,11 +65,13 @@ class Ref:
 
 
 class Map:
-    def __init__(self, width, height, viewLeft=None, viewRight=None):
+    def __init__(self, width, height, viewLeft=None, viewRight=None, viewBottom=None):
         """viewLeft / viewRight: the x range the camera may show when it is not
-        the map's own width (0 to width)."""
+        the map's own width (0 to width); viewBottom: the height of the view's
+        bottom edge when it is not 0."""
         self.width, self.height = width, height
-        self.view = {k: v for k, v in (("viewLeft", viewLeft), ("viewRight", viewRight)) if v is not None}
+        self.view = {k: v for k, v in (("viewLeft", viewLeft), ("viewRight", viewRight), ("viewBottom", viewBottom))
+                     if v is not None}
         self.layers = {}
         self.next_id = 1
 

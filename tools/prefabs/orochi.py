@@ -135,7 +135,7 @@ def template():
         "components": [
             {"class": "Rigidbody2D", "bodyType": "Kinematic"},
             {"class": "CircleCollider2D", "radius": 0.45, "isTrigger": True},
-            {"class": "OrochiSoul", "speed": 2.6, "timeToRespaw": 8.0, "hp": 10, "AwakeDistance": 20.0,
+            {"class": "OrochiSoul", "speed": 2.6, "timeToRespaw": 14.0, "hp": 3, "AwakeDistance": 20.0,
              "eff": "Orochi/Soul/Eff", "diePos": [3, 4, 0], "boss": "Orochi"},
         ],
         "children": [{"name": "Eff", "active": False, "scale": [0.9, 0.9],
@@ -147,7 +147,7 @@ def template():
         sprite("bosses/serpent/orb", 30),
         {"class": "ParticleEmitter", "playOnAwake": False, "looping": True, "duration": 1.0, "emissionRate": 60,
          "maxParticles": 80, "startLifetime": [0.3, 0.6], "startSpeed": [0.2, 1.0], "spread": 360,
-         "startSize": [0.3, 0.6], "sizeOverLife": [1, 0.1], "colorOverLife": ["#4a1f3dff", "#b388ff00"],
+         "startSize": [0.4, 0.8], "sizeOverLife": [1, 0.1], "colorOverLife": ["#d9b8ffff", "#4a1f3d00"],
          "sprite": "fx/smoke", "sortingLayer": 50, "order": 1}]}
     strike_hit = lambda name, size, offset: {  # noqa: E731
         "name": name, "tag": "TrapLua", "layer": 15, "active": False,
@@ -156,9 +156,9 @@ def template():
                        {"class": "AudioSource", "clip": "boss_ground_strike", "playOnAwake": True}]}
     skill_eff = {
         "name": "SkillEff", "active": False, "components": [
-            {"class": "ParticleEmitter", "playOnAwake": True, "looping": True, "duration": 1.0, "emissionRate": 30,
-             "maxParticles": 60, "startLifetime": [0.4, 0.8], "startSpeed": [0.5, 2.0], "direction": 90, "spread": 40,
-             "startSize": [0.15, 0.35], "colorOverLife": ["#ff5e3aff", "#4a1f3d00"], "sprite": "fx/ember",
+            {"class": "ParticleEmitter", "playOnAwake": True, "looping": True, "duration": 1.0, "emissionRate": 70,
+             "maxParticles": 120, "startLifetime": [0.5, 0.9], "startSpeed": [1.0, 3.5], "direction": 90, "spread": 50,
+             "startSize": [0.3, 0.6], "colorOverLife": ["#ffd27aff", "#ff5e3a00"], "sprite": "fx/ember",
              "sortingLayer": 50, "order": 1},
             {"class": "AudioSource", "clip": "boss_orb", "playOnAwake": True}],
         "children": [strike_hit("GolemCol", [1.6, 2.2], [0, 1.1]),
@@ -173,7 +173,7 @@ def template():
         "name": "OrochiBoss", "class": "OrochiBoss",
         "boderInL": "Orochi/BoderInL", "boderInR": "Orochi/BoderInR",
         "boderOutL": "Orochi/BoderOutL", "boderOutR": "Orochi/BoderOutR",
-        "speed": 1.8, "speedFollow": 3.0, "hp": 30, "watchDistance": 12.0,
+        "speed": 1.8, "speedFollow": 2.2, "hp": 30, "watchDistance": 22.0,
         "attackDistance": [3.2, 7.0, 10.0, 12.0], "EnemyDead": True,
         "startPoint": "Orochi/StartPoint", "jumpDir": "Orochi/JumpDir", "force": 12.0, "gocBan": 60.0,
         "ExplorRadius": 3.0, "anim": "Orochi/Sprite/Figure", "MySpriteOBJ": "Orochi/Sprite",
@@ -194,6 +194,7 @@ def template():
     del boss["name"]
     return {
         "_about": "The serpent boss, made by tools/prefabs/orochi.py (edit the generator). Placed dormant: the arena's TriggerActive sends it \"Active\". Markers BoderInL/R (patrol) and BoderOutL/R (pursuit) come as children; in a map point OrochiBoss.boderInL ... boderOutR at Marker points. The spirit, the orb, the ground strike and the effects are freed into the level at start. The ground strike strikes at y 0: the arena floor is at height 0.",
+        "_tuning": "watchDistance 22 sees across the 36-unit arena, so shurikens from afar draw it on. speedFollow 2.2 lets the spirit, which flies at 2.6, come down on the ninja well ahead of the serpent, so it can be met on its own. The spirit falls to 3 shurikens or one dash and comes back 14 s after it was cut down: by then a dash at its lowest level (16 s) is ready again.",
         "name": "Orochi", "tag": "Enemy", "layer": 11,
         "components": [
             {"class": "Rigidbody2D", "mass": 60, "gravityScale": 1, "freezeRotation": True, "canSleep": False},
@@ -212,10 +213,10 @@ def template():
                       direction=180, spread=30, pos=(-2.5, 2.0))]},
             burst("RoiFx", "fx/dust", 40, ["#ff5e3aff", "#22182b00"], speed=(4, 10), size=(0.4, 0.9),
                   direction=90, spread=160, gravity=0.6),
-            burst("TeleOut", "fx/smoke", 30, ["#b388ffff", "#1b102600"], speed=(1, 4), size=(0.5, 1.2),
-                  life=(0.4, 0.7)),
-            burst("TeleIn", "fx/smoke", 30, ["#e6d8ffff", "#b388ff00"], speed=(1, 4), size=(0.5, 1.2),
-                  life=(0.4, 0.7)),
+            burst("TeleOut", "fx/smoke", 45, ["#d9b8ffff", "#b388ff00"], speed=(1, 4), size=(0.9, 1.8),
+                  life=(0.5, 0.9)),
+            burst("TeleIn", "fx/smoke", 45, ["#ffffffff", "#b388ff00"], speed=(1, 4), size=(0.9, 1.8),
+                  life=(0.5, 0.9)),
             burst("ExplBlack", "fx/smoke", 50, ["#1b1026ff", "#b388ff00"], speed=(2, 7), size=(0.6, 1.4),
                   life=(0.5, 0.9)),
             {"name": "Orb", "position": [100, 100], "children": [orb_trail]},

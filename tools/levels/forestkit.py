@@ -1,5 +1,6 @@
 """Layout helpers of the forest level drafts: poison pits, bees, insects, spouts,
-pillars over pits with their ferries, archers and sinking ground."""
+pillars over pits with their ferries, archers, sinking ground, hatches and bomb
+throwers."""
 from tiled import Ref
 from levelkit import G
 
@@ -60,3 +61,13 @@ def hatch(m, x, name, y=G):
     o = m.point(x, y + 0.95, "Hatch", name=name, layer="Objects")
     o["rotation"] = 90
     return o
+
+
+def thrower(m, x, name, reach, bomb="Boom", y=G):
+    """A bomb thrower facing left, throwing at a ninja between x - reach and its hand;
+    bomb: "Boom" (rolls, then blows) or "LuuDan" (blows where it lands)."""
+    far = m.point(x - reach, y, "Marker", name=name + "_outL", layer="Markers")
+    return m.point(x, y, "LinhNemBom", name=name, layer="Enemies",
+                   **{"LinhNemBom.outL": Ref(far), "LinhNemBom.quaBomTrai": bomb + "Trai",
+                      "LinhNemBom.quaBomPhai": bomb + "Phai"})
+

@@ -1,6 +1,6 @@
 """Layout helpers of the forest level drafts: poison pits, bees, insects, spouts,
-pillars over pits with their ferries, archers, sinking ground, hatches and bomb
-throwers."""
+pillars over pits with their ferries, archers, sinking ground, hatches, bomb
+throwers and ground walkers."""
 from tiled import Ref
 from levelkit import G
 
@@ -71,3 +71,8 @@ def thrower(m, x, name, reach, bomb="Boom", y=G):
                    **{"LinhNemBom.outL": Ref(far), "LinhNemBom.quaBomTrai": bomb + "Trai",
                       "LinhNemBom.quaBomPhai": bomb + "Phai"})
 
+
+def walker(m, x0, x1, name, y=G):
+    """A spiny ground walker shuttling from x0 to x1 and back: jump it."""
+    end = m.point(x1, y, "Marker", name=name + "_end", layer="Markers")
+    return m.point(x0, y, "EnemyOnGround", name=name, layer="Enemies", **{"EnemyOnGround.MovePosition": Ref(end)})

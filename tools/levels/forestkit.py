@@ -1,6 +1,6 @@
 """Layout helpers of the forest level drafts: poison pits, bees, insects, spouts,
 pillars over pits with their ferries, archers, sinking ground, hatches, bomb
-throwers and ground walkers."""
+throwers, ground walkers and the dragons."""
 from tiled import Ref
 from levelkit import G
 
@@ -76,3 +76,11 @@ def walker(m, x0, x1, name, y=G):
     """A spiny ground walker shuttling from x0 to x1 and back: jump it."""
     end = m.point(x1, y, "Marker", name=name + "_end", layer="Markers")
     return m.point(x0, y, "EnemyOnGround", name=name, layer="Enemies", **{"EnemyOnGround.MovePosition": Ref(end)})
+
+
+def dragon(m, x, y, trigger_x, name):
+    """A dragon carrying a health drop, let in from x as the ninja crosses trigger_x."""
+    d = m.point(x, y, "HPFlyDrogon", name=name, layer="Enemies")
+    m.rect(trigger_x, G, trigger_x + 1, G + 6, "HPFly", name=name + "Trigger", layer="Objects",
+           **{"HPFly.Dragon": Ref(d)})
+    return d

@@ -1,5 +1,6 @@
 """Layout helpers of the forest level drafts: poison pits, bees, insects, spouts,
-pillars over pits with their ferries, archers and sinking ground."""
+pillars over pits with their ferries, archers, sinking ground, hatches, bomb
+throwers, ground walkers and the dragons."""
 from tiled import Ref
 from levelkit import G
 
@@ -53,3 +54,33 @@ def sinking(m, x, name, y=G, depth=5.0):
     """A two-unit piece of sinking ground, centred on x, its top at y."""
     end = m.point(x, y - depth, "Marker", name=name + "_sunk", layer="Markers")
     return m.point(x, y, "SinkingGround", name=name, layer="Objects", **{"DatTut.EndPos": Ref(end)})
+
+
+def hatch(m, x, name, y=G):
+    """A wooden hatch standing upright at x, closing a passage 1.8 units tall from y up."""
+    o = m.point(x, y + 0.95, "Hatch", name=name, layer="Objects")
+    o["rotation"] = 90
+    return o
+
+
+def thrower(m, x, name, reach, bomb="Boom", y=G):
+    """A bomb thrower facing left, throwing at a ninja between x - reach and its hand;
+    bomb: "Boom" (rolls, then blows) or "LuuDan" (blows where it lands)."""
+    far = m.point(x - reach, y, "Marker", name=name + "_outL", layer="Markers")
+    return m.point(x, y, "LinhNemBom", name=name, layer="Enemies",
+                   **{"LinhNemBom.outL": Ref(far), "LinhNemBom.quaBomTrai": bomb + "Trai",
+                      "LinhNemBom.quaBomPhai": bomb + "Phai"})
+
+
+def walker(m, x0, x1, name, y=G):
+    """A spiny ground walker shuttling from x0 to x1 and back: jump it."""
+    end = m.point(x1, y, "Marker", name=name + "_end", layer="Markers")
+    return m.point(x0, y, "EnemyOnGround", name=name, layer="Enemies", **{"EnemyOnGround.MovePosition": Ref(end)})
+
+
+def dragon(m, x, y, trigger_x, name):
+    """A dragon carrying a health drop, let in from x as the ninja crosses trigger_x."""
+    d = m.point(x, y, "HPFlyDrogon", name=name, layer="Enemies")
+    m.rect(trigger_x, G, trigger_x + 1, G + 6, "HPFly", name=name + "Trigger", layer="Objects",
+           **{"HPFly.Dragon": Ref(d)})
+    return d

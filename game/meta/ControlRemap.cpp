@@ -57,6 +57,7 @@ void ControlRemap::Close() {
     listening_ = Listening::None;
     object().setActive(false);
     if (from_) from_->setActive(true);
+    from_ = nullptr;
 }
 
 void ControlRemap::ListenKey(int row) { listen(row, Listening::Key); }

@@ -19,6 +19,7 @@ void PlayerOptions::describe(engine::ClassBuilder<PlayerOptions>& b) {
         .field("plainColor", &PlayerOptions::plainColor)
         .field("editor", &PlayerOptions::editor)
         .field("panel", &PlayerOptions::panel)
+        .field("backdrop", &PlayerOptions::backdrop)
         .field("remap", &PlayerOptions::remap)
         .field("backTo", &PlayerOptions::backTo)
         .field("layoutScene", &PlayerOptions::layoutScene)
@@ -38,8 +39,13 @@ void PlayerOptions::start() {
     showFocus();
 }
 
+bool PlayerOptions::isOpen() const {
+    return (panel && panel->activeSelf()) || (remap && remap->activeSelf());
+}
+
 void PlayerOptions::Open() {
-    object().setActive(true);
+    // The panel's object stays active so that buttons and messages reach it; its board is what shows.
+    if (backdrop) backdrop->setActive(true);
     if (panel) panel->setActive(true);
     if (remap) remap->setActive(false);
     if (backTo) backTo->setActive(false);
@@ -49,7 +55,9 @@ void PlayerOptions::Open() {
 }
 
 void PlayerOptions::Close() {
-    object().setActive(false);
+    if (backdrop) backdrop->setActive(false);
+    if (panel) panel->setActive(false);
+    if (remap) remap->setActive(false);
     if (backTo) backTo->setActive(true);
 }
 
@@ -94,7 +102,7 @@ void PlayerOptions::Remap() {
 }
 
 void PlayerOptions::update() {
-    if (opened_) {
+    if (opened_ || !isOpen()) {
         opened_ = false;
         return;
     }

@@ -26,6 +26,7 @@ public:
     engine::Color plainColor;
     TouchLayoutEditor* editor = nullptr;      // the level's editor; none on the main menu
     engine::Object* panel = nullptr;          // its own board, hidden while the bindings show
+    engine::Object* backdrop = nullptr;       // the shade behind it
     engine::Object* remap = nullptr;          // the bindings panel
     engine::Object* backTo = nullptr;         // the panel this one was opened from
     // Without an editor in the scene, the editor opens in this level and
@@ -53,6 +54,7 @@ private:
     void showFocus();
     void activate(int row);
 
+    bool isOpen() const;
     int focus_ = 0;
     bool opened_ = false;  // the frame it opened, so the opening key does nothing more
 };

@@ -85,21 +85,24 @@ def options():
         rows.append(plain_button(key + "Down", (90, y), (96, 86), "-", root, down, font=52))
         rows.append(text(key + "Value", (230, y), (170, 70), value, 44, GOLD, bold=True))
         rows.append(plain_button(key + "Up", (370, y), (96, 86), "+", root, up, font=52))
-    rows.append(text("AssistNote", (0, 40), (860, 44), "Assists start with the next run and show on the result board.",
+    rows.append(text("AssistNote", (0, -15), (860, 44), "Assists start with the next run and show on the result board.",
                      28, DIM))
-    rows.append(plain_button("TouchButton", (-215, -70), (400, 96), "Touch controls", root, "TouchLayout",
+    rows.append(plain_button("TouchButton", (-215, -100), (400, 96), "Touch controls", root, "TouchLayout",
                              label_name="TouchLabel"))
-    rows.append(plain_button("RemapButton", (215, -70), (400, 96), "Keys & controller", root, "Remap",
+    rows.append(plain_button("RemapButton", (215, -100), (400, 96), "Keys & controller", root, "Remap",
                              label_name="RemapLabel"))
     labels += [f"{p}/TouchButton/TouchLabel", f"{p}/RemapButton/RemapLabel"]
-    back = disc_button("BackButton", (0, -215), "ui/icon_back", root, "Close", 120)
+    back = disc_button("BackButton", (0, -230), "ui/icon_back", root, "Close", 120)
     rows.append(back)
     labels.append(f"{p}/BackButton/Icon")
     comps = [{"class": "PlayerOptions", "speedText": f"{p}/SpeedValue", "livesText": f"{p}/LivesValue",
-              "rowLabels": labels[:4], "panel": p, "remap": root + "/Remap", "focusColor": GOLD + "ff", "plainColor": CREAM + "ff"}]
+              "rowLabels": labels[:4], "panel": p, "backdrop": root + "/Backdrop", "remap": root + "/Remap", "focusColor": GOLD + "ff", "plainColor": CREAM + "ff"}]
     remap = remap_panel(root + "/Remap")
-    return canvas(root, 32, [fill("Backdrop", "#120e18b3"), panel("Panel", (0, 0), (1000, 640), [ribbon("OPTIONS")] + rows), remap],
-                  comps, about="The options panel: game speed and extra lives (assists, off until chosen), the touch layout editor and the key and controller bindings. Written by tools/prefabs/options.py.")
+    shade = fill("Backdrop", "#120e18b3")
+    shade["active"] = False
+    board = panel("Panel", (0, 0), (1000, 640), [ribbon("OPTIONS")] + rows)
+    board["active"] = False
+    return canvas(root, 32, [shade, board, remap], comps, active=True, about="The options panel: game speed and extra lives (assists, off until chosen), the touch layout editor and the key and controller bindings. Written by tools/prefabs/options.py.")
 
 
 CONTROLS = [("left", "Left"), ("right", "Right"), ("jump", "Jump"), ("throw", "Shuriken"), ("dash", "Dash"),
@@ -139,26 +142,26 @@ def editor():
     root = "TouchLayoutCanvas"
     bar = root + "/Toolbar"
     children = [
-        text("Title", (-560, 0), (300, 60), "TOUCH CONTROLS", 34, "#fff6e0", bold=True),
-        text("Selected", (-560, -44), (300, 40), "Jump", 30, GOLD),
-        text("SizeLabel", (-290, 26), (200, 40), "Size", 28, DIM),
-        plain_button("SizeDown", (-370, -30), (76, 70), "-", "Level/TouchLayout", "SizeDown", font=46),
-        text("SizeValue", (-290, -30), (100, 60), "100 %", 32, GOLD, bold=True),
-        plain_button("SizeUp", (-210, -30), (76, 70), "+", "Level/TouchLayout", "SizeUp", font=46),
-        text("OpacityLabel", (-30, 26), (200, 40), "Opacity", 28, DIM),
-        plain_button("OpacityDown", (-110, -30), (76, 70), "-", "Level/TouchLayout", "OpacityDown", font=46),
-        text("OpacityValue", (-30, -30), (100, 60), "100 %", 32, GOLD, bold=True),
-        plain_button("OpacityUp", (50, -30), (76, 70), "+", "Level/TouchLayout", "OpacityUp", font=46),
-        plain_button("Next", (210, 0), (170, 84), "Next", "Level/TouchLayout", "NextControl", font=34),
-        plain_button("Reset", (390, 0), (170, 84), "Reset", "Level/TouchLayout", "Reset", font=34),
-        plain_button("Done", (570, 0), (170, 84), "Done", "Level/TouchLayout", "Done", font=34),
-        text("Shape", (0, -90), (1300, 36), "", 24, DIM),
+        text("Title", (-545, 22), (280, 60), "TOUCH CONTROLS", 30, "#fff6e0", bold=True),
+        text("Selected", (-545, -30), (280, 44), "Jump", 32, GOLD, bold=True),
+        text("SizeLabel", (-255, 50), (200, 36), "Size", 26, DIM),
+        plain_button("SizeDown", (-345, -10), (76, 70), "-", "Level/TouchLayout", "SizeDown", font=46),
+        text("SizeValue", (-255, -10), (116, 60), "100 %", 28, GOLD, bold=True),
+        plain_button("SizeUp", (-165, -10), (76, 70), "+", "Level/TouchLayout", "SizeUp", font=46),
+        text("OpacityLabel", (20, 50), (200, 36), "Opacity", 26, DIM),
+        plain_button("OpacityDown", (-70, -10), (76, 70), "-", "Level/TouchLayout", "OpacityDown", font=46),
+        text("OpacityValue", (20, -10), (116, 60), "100 %", 28, GOLD, bold=True),
+        plain_button("OpacityUp", (110, -10), (76, 70), "+", "Level/TouchLayout", "OpacityUp", font=46),
+        plain_button("Next", (270, 0), (150, 84), "Next", "Level/TouchLayout", "NextControl", font=34),
+        plain_button("Reset", (430, 0), (150, 84), "Reset", "Level/TouchLayout", "Reset", font=34),
+        plain_button("Done", (590, 0), (150, 84), "Done", "Level/TouchLayout", "Done", font=34),
+        text("Shape", (0, -74), (1300, 34), "", 24, DIM),
     ]
-    hint = text("Hint", (0, 40), (1500, 40),
+    hint = text("Hint", (0, 40), (1400, 40),
                 "Drag a control to where your thumb rests.  Keys: Tab next, arrows move, J/K size, U/I opacity, Enter done.",
-                26, CREAM, anchor=(0.5, 0))
+                24, CREAM, anchor=(0.5, 0))
     return canvas(root, 45, [fill("Shade", "#120e1840", False),
-                             panel("Toolbar", (0, -110), (1480, 200), children, anchor=(0.5, 1)), hint], [],
+                             panel("Toolbar", (0, -110), (1400, 200), children, anchor=(0.5, 1)), hint], [],
                   about="The touch layout editor's toolbar over the live controls; the level's TouchLayout object (TouchLayoutEditor) drives it. Written by tools/prefabs/options.py.")
 
 

@@ -153,8 +153,10 @@ bool GameApp::finished() const {
     if (options_.steps && time.frameCount() >= std::uint64_t(*options_.steps)) return true;
     if (options_.frames && time.frameCount() >= std::uint64_t(*options_.frames)) return true;
     if (options_.seconds && time.realTime() >= *options_.seconds - 1e-6) return true;
+    // A script's length is on its own clock, so a slower game speed runs it to its end.
     if (!options_.steps && !options_.seconds && nextScreenshot_ >= options_.screenshots.size())
-        return time.realTime() >= defaultLength_ - 1e-6;
+        return std::max(time.realTime() * time.gameSpeed(), engine_->service<engine::Input>().scriptTime()) >=
+               defaultLength_ - 1e-6;
     return false;
 }
 

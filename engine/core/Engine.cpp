@@ -33,7 +33,7 @@ void Engine::frame(float realDelta) {
     time_.realTime_ += realDelta;
     ++time_.frameCount_;
 
-    const float scaled = std::min(realDelta, Time::kMaxFrameDelta) * time_.timeScale_;
+    const float scaled = std::min(realDelta, Time::kMaxFrameDelta) * time_.timeScale_ * time_.gameSpeed_;
     time_.accumulator_ += scaled;
     int steps = 0;
     for (double left = time_.accumulator_; left >= Time::kFixedStep - 1e-7; left -= Time::kFixedStep) ++steps;

@@ -21,6 +21,10 @@ public:
     double realTime() const { return realTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    // The player's game speed (an assist option), applied on top of the time
+    // scale: pause still stops the game and a resume brings back this speed.
+    float gameSpeed() const { return gameSpeed_; }
+    void setGameSpeed(float speed) { gameSpeed_ = speed <= 0.0f ? 1.0f : speed; }
     std::uint64_t frameCount() const { return frameCount_; }
     std::uint64_t stepCount() const { return stepCount_; }
     // Game time of the last physics step run.
@@ -39,6 +43,7 @@ private:
     float unscaledDelta_ = 0.0f;
     double realTime_ = 0.0;
     float timeScale_ = 1.0f;
+    float gameSpeed_ = 1.0f;
     std::uint64_t frameCount_ = 0;
     std::uint64_t stepCount_ = 0;
     int frameSteps_ = 0;

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataChecks.h"
 #include "engine/data/DataError.h"
+#include "engine/data/Files.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -25,7 +26,53 @@ constexpr double kScriptTolerance = 1e-4;
 Input::Input(Engine& engine) : engine_(engine) {
     // Face buttons by position (south jumps) on every pad, not by the letters printed on it.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    setBindings(InputBindings::load());
+    defaults_ = InputBindings::load();
+    setBindings(defaults_);
+    loadPlayerBindings();
+}
+
+std::string Input::playerBindingsPath() const { return files::join(engine_.dataDir(), "bindings.json"); }
+
+void Input::loadPlayerBindings() {
+    bindingProblems_.clear();
+    const std::string path = playerBindingsPath();
+    if (!files::exists(path)) return;
+    auto text = files::readFile(path);
+    if (!text) {
+        bindingProblems_.push_back(path + ": cannot be read; the default controls are kept");
+    } else {
+        setBindings(defaults_.withPlayerFile(*text, path, bindingProblems_));
+    }
+    for (const auto& problem : bindingProblems_) log::warn("input: {}", problem);
+}
+
+bool Input::savePlayerBindings(InputBindings bindings) {
+    setBindings(std::move(bindings));
+    bindingProblems_.clear();
+    files::makeFolder(engine_.dataDir());
+    const bool written = files::writeFileAtomic(playerBindingsPath(), bindings_.playerFile(defaults_));
+    if (!written) log::warn("input: could not write {}", playerBindingsPath());
+    return written;
+}
+
+bool Input::restoreDefaultBindings() {
+    setBindings(defaults_);
+    bindingProblems_.clear();
+    const std::string path = playerBindingsPath();
+    return !files::exists(path) || files::removeFile(path);
+}
+
+SDL_Keycode Input::keyWentDown() const {
+    for (const auto& [key, state] : keys_)
+        if (state.wentDown()) return key;
+    return SDLK_UNKNOWN;
+}
+
+SDL_GameControllerButton Input::controllerButtonWentDown() const {
+    for (const auto& [id, c] : controllers_)
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+            if (c.buttons[size_t(b)].wentDown()) return SDL_GameControllerButton(b);
+    return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 Input::~Input() {

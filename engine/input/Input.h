@@ -81,6 +81,23 @@ public:
     // Replaces the table (rebinding, tests); held controls carry over by name.
     void setBindings(InputBindings bindings);
 
+    // The player's bindings: assets/config/input.json is the default, the file
+    // "bindings.json" in the save folder holds what the player changed, read
+    // when the input starts. Its bad entries are refused (bindingProblems()
+    // names the file, the control and the field, and the log has them) and
+    // keep their defaults.
+    const InputBindings& defaultBindings() const { return defaults_; }
+    std::string playerBindingsPath() const;
+    const std::vector<std::string>& bindingProblems() const { return bindingProblems_; }
+    // Makes `bindings` the player's and writes the file; false when it could not be written.
+    bool savePlayerBindings(InputBindings bindings);
+    // Back to the defaults; the file is removed.
+    bool restoreDefaultBindings();
+
+    // For rebinding: a key or controller button that went down this frame, if any.
+    SDL_Keycode keyWentDown() const;
+    SDL_GameControllerButton controllerButtonWentDown() const;
+
     // Plays a script from now on (its times are game seconds since this call,
     // counting the real time spent with the time scale at 0 as well). Throws
     // DataError naming the script's line if it names a control the table lacks.
@@ -131,8 +148,12 @@ private:
     void updateControls();
     const ButtonState* mouseState(MouseButton button) const;
 
+    void loadPlayerBindings();
+
     Engine& engine_;
+    InputBindings defaults_;
     InputBindings bindings_;
+    std::vector<std::string> bindingProblems_;
     std::vector<ControlState> controls_;  // parallel to bindings_.controls()
     std::unordered_map<std::string, size_t> controlIndex_;
     std::unordered_map<SDL_Keycode, ButtonState> keys_;

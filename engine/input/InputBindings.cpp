@@ -2,6 +2,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/Files.h"
 #include <nlohmann/json.hpp>
+#include <cctype>
 
 namespace engine {
 
@@ -64,6 +65,93 @@ ControlBinding readControl(const std::string& name, const nlohmann::json& entry,
 
 }  // namespace
 
+InputBindings InputBindings::withPlayerFile(const std::string& text, const std::string& source,
+                                            std::vector<std::string>& problems) const {
+    InputBindings table = *this;
+    const std::string keep = "; the defaults are kept";
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        problems.push_back(source + ": not readable (" + e.what() + ")" + keep);
+        return table;
+    }
+    if (!doc.is_object() || !doc.contains("controls") || !doc.at("controls").is_object()) {
+        problems.push_back(source + ": expected {\"controls\": {name: {keys, buttons}}}" + keep);
+        return table;
+    }
+    for (const auto& [name, entry] : doc.at("controls").items()) {
+        ControlBinding* into = table.find(name);
+        const std::string at = source + ": control '" + name + "'";
+        if (!into) {
+            problems.push_back(at + ": no such control; entry ignored");
+            continue;
+        }
+        if (!entry.is_object()) {
+            problems.push_back(at + ": expected an object with keys and buttons; its defaults are kept");
+            continue;
+        }
+        for (const auto& [field, value] : entry.items()) {
+            if (field != "keys" && field != "buttons") {
+                problems.push_back(at + ", field '" + field + "': not a field of a binding; ignored");
+                continue;
+            }
+            nlohmann::json one = nlohmann::json::object();
+            one[field] = value;
+            try {
+                const ControlBinding read = readControl(name, one, source);
+                if (field == "keys") into->keys = read.keys;
+                else into->buttons = read.buttons;
+            } catch (const DataError& e) {
+                std::string why = e.what();
+                const std::string prefix = where(source, name);
+                if (why.rfind(prefix, 0) == 0) why = why.substr(prefix.size());
+                problems.push_back(at + ", field '" + field + "': " + why + "; the default " + field + " are kept");
+            }
+        }
+    }
+    return table;
+}
+
+std::string InputBindings::playerFile(const InputBindings& defaults) const {
+    nlohmann::ordered_json controls = nlohmann::ordered_json::object();
+    for (const auto& c : controls_) {
+        const ControlBinding* d = defaults.find(c.name);
+        if (!d) continue;
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+        if (c.keys != d->keys) {
+            entry["keys"] = nlohmann::ordered_json::array();
+            for (auto k : c.keys) entry["keys"].push_back(keyName(k));
+        }
+        if (c.buttons != d->buttons) {
+            entry["buttons"] = nlohmann::ordered_json::array();
+            for (auto b : c.buttons) entry["buttons"].push_back(buttonName(b));
+        }
+        if (!entry.empty()) controls[c.name] = entry;
+    }
+    nlohmann::ordered_json doc;
+    doc["controls"] = controls;
+    return doc.dump(2) + "\n";
+}
+
+std::string InputBindings::keyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return name;
+}
+
+std::string InputBindings::buttonName(SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return "south";
+    case SDL_CONTROLLER_BUTTON_B: return "east";
+    case SDL_CONTROLLER_BUTTON_X: return "west";
+    case SDL_CONTROLLER_BUTTON_Y: return "north";
+    default: break;
+    }
+    const char* name = SDL_GameControllerGetStringForButton(button);
+    return name ? name : "";
+}
+
 InputBindings InputBindings::fromJson(const std::string& text, const std::string& source) {
     nlohmann::json doc;
     try {
@@ -97,6 +185,12 @@ InputBindings InputBindings::load(const std::string& asset) {
 
 const ControlBinding* InputBindings::find(const std::string& name) const {
     for (const auto& c : controls_)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+ControlBinding* InputBindings::find(const std::string& name) {
+    for (auto& c : controls_)
         if (c.name == name) return &c;
     return nullptr;
 }

@@ -36,8 +36,22 @@ public:
     // throws DataError when it is missing or broken.
     static InputBindings load(const std::string& asset = "config/input.json");
 
+    // The player's own bindings over these defaults, from the bindings file in
+    // the save folder ({"controls": {"jump": {"keys": ["x"], "buttons": ["a"]}}}).
+    // Each bad entry or field is refused with a line in `problems` naming the
+    // file, the control and the field, and keeps its default; the rest apply.
+    InputBindings withPlayerFile(const std::string& text, const std::string& source,
+                                 std::vector<std::string>& problems) const;
+    // The bindings file for the controls whose keys or buttons differ from `defaults`.
+    std::string playerFile(const InputBindings& defaults) const;
+    // Names for the file and for the screen: a key's SDL name in lower case, a
+    // controller button's face position ("south") or SDL name ("start").
+    static std::string keyName(SDL_Keycode key);
+    static std::string buttonName(SDL_GameControllerButton button);
+
     const std::vector<ControlBinding>& controls() const { return controls_; }
     const ControlBinding* find(const std::string& name) const;
+    ControlBinding* find(const std::string& name);
     // Fraction of full stick travel (0-1) below which an axis counts as centred.
     float deadZone() const { return deadZone_; }
 

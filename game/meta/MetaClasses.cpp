@@ -1,3 +1,5 @@
+#include "game/meta/ControlRemap.h"
+#include "game/meta/PlayerOptions.h"
 #include "engine/core/Reflection.h"
 #include "game/meta/ChatStory.h"
 #include "game/meta/ChoiseBtn.h"
@@ -84,6 +86,8 @@ void registerMetaClasses(engine::ClassRegistry& registry) {
     registry.add<ItemScript>("ItemScript");
     registry.add<ChoiseBtn>("ChoiseBtn");
     registry.add<MenuTabs>("MenuTabs");
+    registry.add<PlayerOptions>("PlayerOptions");
+    registry.add<ControlRemap>("ControlRemap");
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ void FinishAnim::describe(engine::ClassBuilder<FinishAnim>& b) {
         .field("KillText", &FinishAnim::KillText)
         .field("CollectText", &FinishAnim::CollectText)
         .field("CompletedText", &FinishAnim::CompletedText)
+        .field("AssistText", &FinishAnim::AssistText)
         .field("StarFills", &FinishAnim::StarFills)
         .field("numberSound", &FinishAnim::numberSound)
         .operation("CountUp", &FinishAnim::CountUp)
@@ -48,6 +49,12 @@ void FinishAnim::ShowRun(int life, int kills, int pickups, int scrolls) {
     runKill = std::max(kills, 0);
     runCollect = std::max(pickups, 0);
     runScroll = std::max(scrolls, 0);
+}
+
+void FinishAnim::ShowAssists(const std::string& line) {
+    if (!AssistText) return;
+    AssistText->setActive(!line.empty());
+    if (auto* text = textOf(AssistText)) text->setText(line);
 }
 
 void FinishAnim::CountUp(int percent) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     engine::Object* KillText = nullptr;
     engine::Object* CollectText = nullptr;
     engine::Object* CompletedText = nullptr;
+    // The line naming the assists the run had on; hidden when it had none.
+    engine::Object* AssistText = nullptr;
     std::vector<engine::Object*> StarFills;  // the lit face of each star, first to last
     engine::AudioSource* numberSound = nullptr;
     int tg1 = 0, tg2 = 0, tg3 = 0;  // the highest number shown so far
@@ -38,6 +41,7 @@ public:
     void awake() override;
 
     void ShowRun(int life, int kills, int pickups, int scrolls);
+    void ShowAssists(const std::string& line);
     // Animation events: every count at `percent` of the run's figure, and star k (from 1).
     void CountUp(int percent);
     void LightStar(int k);

@@ -75,10 +75,14 @@ void LevelBoards::fade(const char* trigger) {
 
 void LevelBoards::hideBlack() { show(parts_.BlackScene, false); }
 
-void LevelBoards::finishBoard(int kieucong, int lives, int kills, int pickups, int scrolls) {
+void LevelBoards::finishBoard(int kieucong, int lives, int kills, int pickups, int scrolls,
+                              const std::string& assists) {
     show(parts_.FinishCavas, true);
     if (!parts_.FinishCavas) return;
-    if (auto* texts = parts_.FinishCavas->getComponent<FinishAnim>()) texts->ShowRun(lives, kills, pickups, scrolls);
+    if (auto* texts = parts_.FinishCavas->getComponent<FinishAnim>()) {
+        texts->ShowRun(lives, kills, pickups, scrolls);
+        texts->ShowAssists(assists);
+    }
     if (auto* board = parts_.FinishCavas->getComponentInChildren<engine::Animator>())
         board->setTrigger(kieucong == 0 ? "Hit" : "Hit1");
 }

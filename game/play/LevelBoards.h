@@ -46,7 +46,7 @@ public:
 
     void fade(const char* trigger);
     void hideBlack();
-    void finishBoard(int kieucong, int lives, int kills, int pickups, int scrolls);
+    void finishBoard(int kieucong, int lives, int kills, int pickups, int scrolls, const std::string& assists);
     void loading();
     // The black panel's animator, taken from the panel when it is missing.
     engine::Animator* blackAnimator();

@@ -246,6 +246,15 @@ void MainEventsLog::GetInfoUpgrage() {
     transCoolDown = kTransCoolDown[trans];
     transTime = kTransTime[trans];
     if (lvBoss) Life = 3;
+    // The player's assists, on top of the level's own lives and speed.
+    assists_ = AssistOptions::load(store);
+    Life += assists_.extraLives;
+    time().setGameSpeed(assists_.gameSpeed());
+}
+
+void MainEventsLog::onDestroy() {
+    // Menus and story scenes run at the usual speed.
+    time().setGameSpeed(1.0f);
 }
 
 void MainEventsLog::start() {
@@ -591,7 +600,9 @@ void MainEventsLog::FinishBusiness() {
     invoke("FinishBoard", 1.0f);
 }
 
-void MainEventsLog::FinishBoard() { boards_.finishBoard(kieucong, Life, runKills_, runPickups_, newScroll); }
+void MainEventsLog::FinishBoard() {
+    boards_.finishBoard(kieucong, Life, runKills_, runPickups_, newScroll, assists_.summary());
+}
 
 void MainEventsLog::loadScene(int buildIndex) {
     time().setTimeScale(1.0f);

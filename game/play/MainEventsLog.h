@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "game/play/AssistOptions.h"
 #include "game/play/CooldownSlot.h"
 #include "game/play/LevelBoards.h"
 #include "game/play/LevelHooks.h"
@@ -105,6 +106,7 @@ public:
     static MainEventsLog* inScene(engine::Scene& scene);
     void awake() override;
     void start() override;
+    void onDestroy() override;
     void update() override;
 
     // Set-up.
@@ -197,6 +199,7 @@ public:
     static std::string counterText(int n);
 
 private:
+    AssistOptions assists_;
     // Create-if-missing reads of the store, each committing when it creates.
     int savedInt(const std::string& key, int fallback);
     float savedFloat(const std::string& key, float fallback);

@@ -1,3 +1,5 @@
+#include "game/player/TouchLayoutEditor.h"
+#include "game/player/TouchLayoutHud.h"
 #include "engine/core/Reflection.h"
 #include "game/player/CameraTouchControl.h"
 #include "game/player/DeviceControls.h"
@@ -20,6 +22,8 @@ void registerPlayerClasses(engine::ClassRegistry& registry) {
     registry.add<NinjaMovementScript>("NinjaMovementScript");
     registry.add<NinjaPlatformRoot>("NinjaPlatformRoot");
     registry.add<PlayerDash>("PlayerDash");
+    registry.add<TouchLayoutHud>("TouchLayoutHud");
+    registry.add<TouchLayoutEditor>("TouchLayoutEditor");
     registry.add<Ragdoll>("Ragdoll");
     registry.add<XacChetChay>("XacChetChay");
     registry.add<CameraTouchControl>("CameraTouchControl");

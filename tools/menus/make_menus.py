@@ -282,6 +282,9 @@ def bottom_bar():
         page_button("Shop", "Shop", EDGE + 510, f"{M}/Shop", [LC, f"{M}/Skills"]),
         pill("FreeGift", "Free gift", (-EDGE - 160, 92), (320, 110), [bind(M, "ShowRewardAd"), bind(M, "ClickNomal")],
              sprite="ui/button_play", anchor=(1, 0)),
+        # The options panel (assists, touch layout, keys and controller), a template of tools/prefabs/options.py.
+        icon_disc("Options", "settings", (-EDGE - 390, 92), (1, 0),
+                  [button(bind(f"{M}/PlayerOptions", "Open"), bind(M, "ClickNomal"))], size=116),
     ])
 
 
@@ -357,7 +360,8 @@ def select_scene():
          "mainScript": M},
     ], [sounds] + shade + [top_bar(), level_choise(),
                            skill_shop.skills_page(), skill_shop.shop_page(),
-                           bottom_bar(), cross_promotion()] + boards)
+                           bottom_bar(), cross_promotion()] + boards
+                          + [{"template": "PlayerOptions", "name": "PlayerOptions"}])
     return {"_about": "The main menu, made by tools/menus/make_menus.py: the level-select panel with one world "
                       "panel per world, the skill and shop pages, the guide, gift, rating and quit boards.",
             "objects": [camera("#f4b58a"), background("truc"), canvas]}

@@ -33,6 +33,7 @@ public:
         nlohmann::json figures;    // the run's figures once the finish saved it
         double gameSeconds = 0.0;
         bool finished = false;
+        std::string sceneAfter;  // the scene the game shows once the run is saved
     };
 
     // `launch` starts the game on the save folder; called once per level.
@@ -61,7 +62,7 @@ public:
             if (!hasReplay(level.name)) break;
             const auto world = launch_();
             if (!world->engine().scenes().loadNow(level.name)) break;
-            played.push_back(play(*world, level.name));
+            played.push_back(play(*world, level.name, isLevel(levels, level.nextLevel)));
             if (!played.back().finished) break;
         }
         return played;
@@ -76,7 +77,14 @@ private:
         return f;
     }
 
-    static Played play(TestWorld& world, const std::string& level) {
+    static bool isLevel(const std::vector<game::LevelList::Level>& levels, const std::string& name) {
+        for (const auto& level : levels)
+            if (level.name == name) return true;
+        return false;
+    }
+
+    // A boss level's finish is its boss's death, and a story scene follows it.
+    static Played play(TestWorld& world, const std::string& level, bool nextIsALevel) {
         Played p{level};
         world.engine().service<engine::Input>().play(engine::ScriptedInput::load(replayOf(level)));
         p.finished = world.stepUntil([&] { return figures(world).value("finished", false); },
@@ -85,6 +93,11 @@ private:
         p.gameSeconds = world.engine().time().lastStepTime();
         p.figures = figures(world);
         if (auto* board = game::MainEventsLog::inScene(world.engine().scene())) p.boardLeadsTo = board->nextLevel;
+        if (p.finished && !nextIsALevel) {
+            auto& scenes = world.engine().scenes();
+            world.stepUntil([&] { return scenes.activeName() == p.boardLeadsTo; }, int(10.0f / engine::Time::kFixedStep));
+        }
+        p.sceneAfter = world.engine().scenes().activeName();
         return p;
     }
 

@@ -46,9 +46,29 @@ TEST_F(WorldChainTest, EveryBuiltWorldPlayedInOrderFromAFreshSaveIsCollectedAndO
         if (i + 1 < played.size()) EXPECT_EQ(run.boardLeadsTo, played[i + 1].level) << "the board after " << run.level;
     }
 
+    if (played.back().level == "Boss1") {
+        // The serpent's death tells the end of the story; its button leads back
+        // to the level-select screen with the whole game open.
+        EXPECT_EQ(played.back().sceneAfter, "cotend");
+        game.open("cotend");
+        ASSERT_TRUE(game.world().stepUntil([&] { return game.find("Story/UI/Buttons")->activeInHierarchy(); },
+                                           int(120.0f / Time::kFixedStep)))
+            << "the story ends with its buttons";
+        game.tap("Story/UI/Buttons/BackToMain");
+        game.world().run(1.0f);
+        EXPECT_EQ(game.scene(), "Select");
+        int scrolls = 0;
+        const auto levels = LevelChain::playOrder();
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (i > 0) EXPECT_EQ(game.store().getInt(levels[i].name), 1) << levels[i].name << " is open";  // the first always is
+            scrolls += game.store().getInt(levels[i].name + "Scroll");
+        }
+        EXPECT_EQ(scrolls, 138);
+    }
+
     // The level-select screen opens on the world after the last one finished;
     // its Previous buttons lead back to each finished world and its total.
-    game.open("Select");
+    if (game.scene() != "Select") game.open("Select");
     game.world().run(1.0f);
     if (game.panel() == "Guide") game.tap("CanvasMain/Guide/Panel/OK");  // the first visit's guide
     EXPECT_EQ(game.panel(), "LevelChoise") << "nothing else stands over the level-select panel";

@@ -17,6 +17,13 @@ AppLifecycle::AppLifecycle(Engine& engine) : engine_(engine), thread_(SDL_Thread
     SDL_AddEventWatch(&AppLifecycle::watch, this);
 }
 
+void AppLifecycle::beginFrame() {
+    // Quitting SDL's event loop (the video closed and opened again) forgets every
+    // watch: putting it back each frame keeps exactly one.
+    SDL_DelEventWatch(&AppLifecycle::watch, this);
+    SDL_AddEventWatch(&AppLifecycle::watch, this);
+}
+
 AppLifecycle::~AppLifecycle() { SDL_DelEventWatch(&AppLifecycle::watch, this); }
 
 int AppLifecycle::kindOf(Uint32 type) {
@@ -36,19 +43,18 @@ int AppLifecycle::watch(void* self, SDL_Event* event) {
     const int kind = kindOf(event->type);
     if (kind < 0) return 0;
     // Only the game's own thread may touch the game; another thread's event waits for the queue.
-    if (SDL_ThreadID() != life.thread_) ++life.leftToQueue_[size_t(kind)];
-    else life.act(kind);
+    if (SDL_ThreadID() != life.thread_) return 0;
+    ++life.handledByWatch_[size_t(kind)];
+    life.act(kind);
     return 0;
 }
 
 bool AppLifecycle::handleEvent(const SDL_Event& event) {
     const int kind = kindOf(event.type);
     if (kind < 0) return false;
-    int& waiting = leftToQueue_[size_t(kind)];
-    if (waiting > 0) {
-        --waiting;
-        act(kind);
-    }
+    int& handled = handledByWatch_[size_t(kind)];
+    if (handled > 0) --handled;
+    else act(kind);
     return true;
 }
 

@@ -20,8 +20,8 @@ namespace engine {
 // SDL delivers these events through an event watch, called as the event is
 // pushed; on Android (SDL 2.26) and iOS that happens on the game's thread,
 // inside its SDL_PollEvent. The same events then come out of the queue, and
-// handleEvent() takes those the watch could not (any pushed from another
-// thread) and ignores the rest.
+// handleEvent() takes those the watch did not (pushed from another thread, or
+// while SDL's event loop was restarted and the watch with it) and skips the rest.
 class AppLifecycle : public EngineService {
 public:
     explicit AppLifecycle(Engine& engine);
@@ -31,6 +31,7 @@ public:
 
     // An event polled from SDL's queue; true when it was one of the application events.
     bool handleEvent(const SDL_Event& event);
+    void beginFrame() override;
 
     void enterBackground();
     void enterForeground();
@@ -57,8 +58,8 @@ private:
     bool background_ = false;
     int memoryWarnings_ = 0;
     Released lastRelease_;
-    // Per kind: events the watch left to the queue (pushed from another thread).
-    std::array<int, 6> leftToQueue_{};
+    // Per kind: events the watch has handled whose queued copies are still to come.
+    std::array<int, 6> handledByWatch_{};
 };
 
 }  // namespace engine

@@ -80,6 +80,24 @@ TEST_F(AppLifecycleTest, AnEventFromAnotherThreadWaitsForTheGamesLoop) {
     EXPECT_EQ(log.heard, std::vector<bool>{true});
 }
 
+TEST_F(AppLifecycleTest, AWatchForgottenWithSdlsEventLoopIsPutBackAndTheQueueStandsIn) {
+    auto& log = world.make("Log").addComponent<PauseLog>();
+    life();
+    world.step();
+    // The event loop restarts (the video closed and opened again): SDL drops every watch.
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    push(SDL_APP_WILLENTERBACKGROUND);
+    EXPECT_TRUE(log.heard.empty()) << "no watch heard it";
+    pollAll();
+    EXPECT_EQ(log.heard, std::vector<bool>{true}) << "the queued copy did";
+    world.step();
+    push(SDL_APP_DIDENTERFOREGROUND);
+    EXPECT_EQ(log.heard, (std::vector<bool>{true, false})) << "the next frame put the watch back";
+    pollAll();
+    EXPECT_EQ(log.heard, (std::vector<bool>{true, false}));
+}
+
 TEST_F(AppLifecycleTest, TheBackgroundStopsSoundsAndHoldsTheMusicUntilTheReturn) {
     Audio& audio = world.engine().service<Audio>();
     ASSERT_TRUE(audio.available());

@@ -1,4 +1,5 @@
 #include "AppOptions.h"
+#include "engine/render/SafeArea.h"
 #include <CLI/CLI.hpp>
 #include <sstream>
 
@@ -29,6 +30,11 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--frames", o.frames, "Frames to run, windowed or headless")->check(CLI::NonNegativeNumber);
     cli.add_flag("--frame-stats", o.frameStats,
                  "Draw every frame and print its averages at the end (CPU ms, items, draw calls, screens drawn)");
+    cli.add_option("--safe-area", o.safeArea,
+                   "L,T,R,B: pixels cut off at the left, top, right and bottom of the screen (a notch, a gesture bar)")
+        ->check([](const std::string& text) {
+            return engine::SafeInsets::parse(text) ? std::string() : "expects four pixel counts L,T,R,B, e.g. 88,0,0,40";
+        });
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Windowed: do not wait for the display's refresh");
     try {

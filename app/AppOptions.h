@@ -28,6 +28,7 @@ struct AppOptions {
     std::optional<int> frames;         // frames to run, windowed or headless
     bool frameStats = false;           // print the frame's averages at the end
     bool vsync = true;                 // windowed: wait for the display's refresh
+    std::string safeArea;              // "L,T,R,B": screen pixels cut off at each edge, as a phone's notch
 };
 
 // Parses the command line; on a bad option returns nothing and fills `error`

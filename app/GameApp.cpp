@@ -1,6 +1,7 @@
 #include "GameApp.h"
 #include "engine/EngineClasses.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/AppLifecycle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SafeArea.h"
 #include "game/GameClasses.h"
 #include "game/GameScenes.h"
 #include "game/level/TiledProject.h"
@@ -105,6 +107,10 @@ bool GameApp::boot() {
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     auto& engine = *engine_;
     saveNotice_ = std::make_unique<SaveNotice>(engine);
+    // From now on going to the background pauses the game and commits the save.
+    engine.service<engine::AppLifecycle>();
+    if (!options_.safeArea.empty()) engine.service<engine::SafeArea>().simulate(engine::SafeInsets::parse(options_.safeArea));
+    else engine.service<engine::SafeArea>();
 
     try {
         checkSettings(engine);
@@ -238,6 +244,7 @@ int GameApp::runWindowed() {
     auto& engine = *engine_;
     auto& renderer = engine.service<engine::Renderer>();
     auto& input = engine.service<engine::Input>();
+    auto& life = engine.service<engine::AppLifecycle>();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
     int shotNumber = 0;
@@ -248,6 +255,7 @@ int GameApp::runWindowed() {
             if (event.type == SDL_QUIT) engine.requestQuit();
             if (event.type == SDL_KEYDOWN && event.key.repeat == 0 && event.key.keysym.sym == SDLK_F11)
                 renderer.toggleFullscreen();
+            life.handleEvent(event);
             input.handleEvent(event);
             renderer.handleEvent(event);
         }

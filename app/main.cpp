@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 #include "GameApp.h"
+#include <SDL_main.h>  // on a phone, main becomes the SDL_main that SDLActivity calls
 #include <iostream>
 
 int main(int argc, char** argv) {

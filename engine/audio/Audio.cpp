@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
 
@@ -236,6 +237,7 @@ void Audio::stopMusic() {
 
 bool Audio::musicPlaying() {
     if (!musicOn_) return false;
+    if (suspended_) return true;  // held, not over
     const bool ended = emulated_ ? (!musicLoop_ && clock() >= musicEndsAt_ - 1e-9) : !Mix_PlayingMusic();
     if (ended) stopMusic();
     return !ended;
@@ -256,6 +258,39 @@ void Audio::setMasterVolume(float volume) {
     for (int i = 0; i < int(channels_.size()); ++i)
         if (channels_[size_t(i)].busy) applyVolume(i);
     applyMusicVolume();
+}
+
+void Audio::suspend() {
+    if (suspended_ || !open_) return;
+    suspended_ = true;
+    suspendedAt_ = clock();
+    Mix_HaltChannel(-1);
+    for (Channel& c : channels_) c.busy = false;
+    if (musicOn_) Mix_PauseMusic();
+}
+
+void Audio::resume() {
+    if (!suspended_) return;
+    suspended_ = false;
+    // The held track's end moves on by the time it was held.
+    musicEndsAt_ += clock() - suspendedAt_;
+    if (musicOn_) Mix_ResumeMusic();
+}
+
+int Audio::releaseIdleClips() {
+    if (!open_) return 0;
+    std::unordered_set<const Mix_Chunk*> playing;
+    for (int i = 0; i < int(channels_.size()); ++i)
+        if (Mix_Playing(i) || (channels_[size_t(i)].busy && !finished(i))) playing.insert(Mix_GetChunk(i));
+    int released = 0;
+    for (auto& [name, clip] : clips_) {
+        AudioClipAsset* a = clip.asset();
+        if (!a || !a->chunk || playing.contains(a->chunk)) continue;
+        Mix_FreeChunk(a->chunk);
+        a->chunk = nullptr;
+        ++released;
+    }
+    return released;
 }
 
 void Audio::beginFrame() {

@@ -73,6 +73,17 @@ public:
     void setMasterVolume(float volume);
     float masterVolume() const { return master_; }
 
+    // The application went to the background: every effect stops for good and
+    // the music holds where it is. resume() lets the music go on; effects are
+    // not brought back (what was playing belonged to a moment that is over).
+    void suspend();
+    void resume();
+    bool suspended() const { return suspended_; }
+
+    // Frees the decoded samples of every clip that is not playing (memory is
+    // short); they are decoded again when next played. Returns how many.
+    int releaseIdleClips();
+
     void beginFrame() override;
 
 private:
@@ -111,6 +122,8 @@ private:
     bool musicLoop_ = false;
     double musicEndsAt_ = 0.0;
     std::uint64_t musicSerial_ = 0;
+    bool suspended_ = false;
+    double suspendedAt_ = 0.0;  // on the real-time clock
 };
 
 }  // namespace engine

@@ -31,6 +31,10 @@ public:
     virtual void fixedUpdate() {}    // every physics step
     virtual void lateUpdate() {}     // after every update of the frame
     virtual void onDestroy() {}
+    // The application went to the background (true: a phone call, the home
+    // button, the screen locked) or came back (false). The store is committed
+    // right after every behaviour heard of the background.
+    virtual void onApplicationPause(bool paused) {}
 
     // Contact hooks, filled by the physics layer after each step.
     virtual void onCollisionEnter(const Collision&) {}

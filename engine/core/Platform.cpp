@@ -1,11 +1,16 @@
 #include "engine/core/Platform.h"
 #include <SDL.h>
+#include <mutex>
 
 namespace engine::platform {
 
 namespace {
 bool keptAwake = false;
-}
+
+// Written by the activity's thread, read by the game's.
+std::mutex insetsLock;
+Insets deviceInsets;
+}  // namespace
 
 void keepScreenAwake(bool awake) {
     keptAwake = awake;
@@ -15,5 +20,15 @@ void keepScreenAwake(bool awake) {
 }
 
 bool screenKeptAwake() { return keptAwake; }
+
+void setDeviceSafeInsets(Insets insets) {
+    std::lock_guard lock(insetsLock);
+    deviceInsets = insets;
+}
+
+Insets deviceSafeInsets() {
+    std::lock_guard lock(insetsLock);
+    return deviceInsets;
+}
 
 }  // namespace engine::platform

@@ -141,6 +141,10 @@ void Scene::runLateUpdate() {
     forEachRunningBehaviour([](Behaviour& b) { guardedHook(b, "lateUpdate", [&] { b.lateUpdate(); }); });
 }
 
+void Scene::runApplicationPause(bool paused) {
+    forEachRunningBehaviour([&](Behaviour& b) { guardedHook(b, "onApplicationPause", [&] { b.onApplicationPause(paused); }); });
+}
+
 void Scene::collectTree(Object& root, std::vector<Object*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform().children()) collectTree(child->object(), out);

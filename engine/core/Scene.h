@@ -85,6 +85,7 @@ public:
     void runFixedUpdate();
     void runUpdate();
     void runLateUpdate();
+    void runApplicationPause(bool paused);
     void flushDestroyed();
 
     // Called by Object when behaviours become active or inactive.

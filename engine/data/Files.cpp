@@ -21,6 +21,10 @@ std::string join(const std::string& a, const std::string& b) {
 std::string assetsRoot() {
     if (!rootOverride().empty()) return rootOverride();
     if (const char* env = std::getenv("INKBLADE_ASSETS"); env && *env) return env;
+#ifdef __ANDROID__
+    // Packed in the APK: SDL_RWops reads a relative path from the APK's assets.
+    return "";
+#endif
     // An installed game keeps its assets beside the executable.
     if (char* base = SDL_GetBasePath()) {
         std::string beside = join(base, "assets");

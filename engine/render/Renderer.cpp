@@ -117,6 +117,8 @@ void Renderer::handleEvent(const SDL_Event& event) {
     }
 }
 
+int Renderer::releaseTextures() { return textures_ ? textures_->releaseAll() : 0; }
+
 bool Renderer::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

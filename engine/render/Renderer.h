@@ -58,6 +58,8 @@ public:
     // Window events: size changes. The app hands every polled event here.
     void handleEvent(const SDL_Event& event);
     void toggleFullscreen();
+    // Frees the sprites' textures (memory is short); they are made again as drawn.
+    int releaseTextures();
     bool fullscreen() const;
 
     // The drawable size in pixels.

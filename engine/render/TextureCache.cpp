@@ -146,6 +146,16 @@ SDL_Texture* TextureCache::upload(const SpriteAsset& asset) {
     return t;
 }
 
+int TextureCache::releaseAll() {
+    int released = 0;
+    for (auto& [key, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture), ++released;
+    entries_.clear();
+    lastKey_ = {nullptr, 0};
+    lastTexture_ = nullptr;
+    return released;
+}
+
 void TextureCache::sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired()) {

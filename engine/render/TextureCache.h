@@ -33,6 +33,9 @@ public:
     // Once a frame: frees the textures of run-time sprites (texts) that nothing
     // holds any more.
     void sweep();
+    // Frees every sprite's texture (memory is short); each is made again when
+    // next drawn. Returns how many were freed.
+    int releaseAll();
     // How many vector rasterisations and uploads have been made so far.
     int uploads() const { return uploads_; }
     int size() const { return int(entries_.size()); }

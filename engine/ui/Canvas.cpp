@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SafeArea.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -13,7 +14,8 @@ namespace engine {
 void Canvas::describe(ClassBuilder<Canvas>& b) {
     b.field("referenceResolution", &Canvas::referenceResolution_)
         .field("scaleMode", &Canvas::scaleMode_)
-        .field("sortOrder", &Canvas::sortOrder_);
+        .field("sortOrder", &Canvas::sortOrder_)
+        .field("safeArea", &Canvas::safeArea_);
 }
 
 void Canvas::attached() {
@@ -47,6 +49,13 @@ UiFrame Canvas::rootFrame(glm::vec2 screenSize) const {
     f.min = glm::vec2(0.0f);
     f.max = view.size / s;
     f.scale = s;
+    if (safeArea_) {
+        // The usable rectangle in the same reference pixels (y up from the view's bottom).
+        const ScreenRect safe = SafeArea::rectOf(engine(), screenSize);
+        const float top = view.origin.y + view.size.y;
+        f.min = glm::vec2(safe.origin.x - view.origin.x, top - (safe.origin.y + safe.size.y)) / s;
+        f.max = glm::vec2(safe.origin.x + safe.size.x - view.origin.x, top - safe.origin.y) / s;
+    }
     return f;
 }
 

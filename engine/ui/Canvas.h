@@ -25,6 +25,10 @@ struct EnumNames<CanvasScale> {
 // in the camera's view rectangle (see Camera) and drawn over the world, in
 // increasing `sortOrder`, parents before children and children in order. A
 // Canvas further down the tree starts a separate interface of its own.
+// With `safeArea` set, the canvas's rectangle is the usable part of the view
+// (SafeArea): corners and edges its elements are pinned to stay clear of a
+// notch or a gesture bar, at the same scale. Panels that must cover the whole
+// view (backdrops, fades) sit on canvases without it.
 class Canvas : public Component, public ScreenLayer {
 public:
     static void describe(ClassBuilder<Canvas>& b);
@@ -35,6 +39,8 @@ public:
     void setScaleMode(CanvasScale m) { scaleMode_ = m; }
     int sortOrder() const override { return sortOrder_; }
     void setSortOrder(int order) { sortOrder_ = order; }
+    bool safeArea() const { return safeArea_; }
+    void setSafeArea(bool inside) { safeArea_ = inside; }
 
     // Screen pixels per reference pixel on a view of this size.
     float scaleFor(glm::vec2 viewSize) const;
@@ -53,6 +59,7 @@ private:
     glm::vec2 referenceResolution_{1920.0f, 1080.0f};
     CanvasScale scaleMode_ = CanvasScale::MatchHeight;
     int sortOrder_ = 0;
+    bool safeArea_ = false;
 };
 
 }  // namespace engine

@@ -44,6 +44,15 @@ bool LevelBoards::resume() {
     return controlsBeforePause_;
 }
 
+bool LevelBoards::choiceShown() const {
+    for (const engine::Object* board :
+         {parts_.HoiSinhCanvas, parts_.NoMoneyCanvas, parts_.GameOverCamvas, parts_.FinishCavas, parts_.LoadingPanel})
+        if (shown(board)) return true;
+    return false;
+}
+
+bool LevelBoards::blackShown() const { return shown(parts_.BlackScene); }
+
 void LevelBoards::revivalOffer(int deaths) {
     show(parts_.GameOverCamvas, false);
     show(parts_.HoiSinhCanvas, true);

@@ -39,6 +39,12 @@ public:
     // Hides the menus; true when the controls were shown as the game was paused.
     bool resume();
 
+    // A board that waits for the player's choice is up: the revival offer, the
+    // game-over or result board, or the level is loading its next scene.
+    bool choiceShown() const;
+    // The black panel covers the level (its fade in or out).
+    bool blackShown() const;
+
     void revivalOffer(int deaths);
     void gameOver();
     void closeRevival();

@@ -447,6 +447,36 @@ void MainEventsLog::MusicOnOff() {
     engine().store().commit();
 }
 
+void MainEventsLog::onApplicationPause(bool paused) {
+    if (paused) pauseForBackground();
+    else backFromBackground();
+}
+
+// The player comes back to a level standing still and goes on only by choice.
+// The store is committed by the engine right after this.
+void MainEventsLog::pauseForBackground() {
+    // Already standing still (the pause menu, a help card): it stays so.
+    if (time().timeScale() <= 0.0f) return;
+    if (boards_.blackShown() || boards_.choiceShown()) {
+        heldTimeScale_ = time().timeScale();
+        time().setTimeScale(0.0f);
+        return;
+    }
+    // Pause() without its click: every sound stops with the background. The
+    // fingers on the pad were lifted by the phone, so the ninja stands.
+    time().setTimeScale(0.0f);
+    disableMove();
+    boards_.pause();
+}
+
+void MainEventsLog::backFromBackground() {
+    if (!heldTimeScale_) return;
+    time().setTimeScale(*heldTimeScale_);
+    heldTimeScale_.reset();
+    // The doors open on the pause menu rather than on a running level.
+    if (fadingIn_) pauseAtHandOver_ = true;
+}
+
 void MainEventsLog::RemoveControl() { boards_.showControls(false); }
 void MainEventsLog::GetControl() { boards_.showControls(true); }
 
@@ -462,6 +492,7 @@ void MainEventsLog::FadeIn() {
     RemoveControl();
     if (cameraScript) cameraScript->FollowSpeed -= 2.0f;
     boards_.fade("FadeIn");
+    fadingIn_ = true;
 }
 
 void MainEventsLog::FadeInDone() {
@@ -481,6 +512,12 @@ void MainEventsLog::handOverControl() {
     boards_.hideBlack();
     disableMove();
     GetControl();
+    fadingIn_ = false;
+    if (pauseAtHandOver_) {
+        pauseAtHandOver_ = false;
+        time().setTimeScale(0.0f);
+        boards_.pause();
+    }
     if (!NinjaMovScript) return;
     NinjaMovScript->takeHeldDirections();
     // A death before the first checkpoint returns the ninja to where the level began.

@@ -8,6 +8,7 @@
 #include "game/play/PaidCheckpoint.h"
 #include <array>
 #include <memory>
+#include <optional>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -158,6 +159,8 @@ public:
     void RemoveControl() override;
     void GetControl() override;
     void disableMove();
+    // The phone sent the game to the background, or brought it back.
+    void onApplicationPause(bool paused) override;
 
     // The fade in from black at level start.
     void FadeIn();
@@ -209,6 +212,8 @@ private:
     void loadScene(int buildIndex);
     void loadScene(const std::string& name);
     void handOverControl();
+    void pauseForBackground();
+    void backFromBackground();
 
     // The four cooldown displays, in their order on the HUD.
     CooldownSlot dashSlot_{isDashFill, timeDashFill, dtime, colD, DashCoolDown};
@@ -224,6 +229,12 @@ private:
     int runKills_ = 0;
     int runPickups_ = 0;
     bool finished_ = false;
+    // The background came while the level could not show its pause menu (the
+    // black panel over it, or a board waiting for the player): the time scale
+    // it had, given back on return.
+    std::optional<float> heldTimeScale_;
+    bool fadingIn_ = false;        // from FadeIn to the hand-over
+    bool pauseAtHandOver_ = false;  // the background came during the fade in
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import coins, line, arc, soldier  # noqa: E402
+from levelkit import coins, line, arc, soldier, prop  # noqa: E402
 from mountainkit import G, snow, chasm, beam  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -84,6 +84,13 @@ def build():
     coins(m, line(282, 294, G + 0.6))
     m.point(302, G, "Finish", layer="Objects")
     m.rect(314, 0, 320, 14)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 3), ("Pine", 32), ("Banner", 49.5), ("Pine", 72.5), ("Shrine", 92.5),
+              ("Rock", 112), ("Lantern", 137.5), ("Rock", 151), ("Pine", 187), ("Banner", 223.5),
+              ("Pine", 237.5), ("Fence", 261), ("Rock", 279.5), ("Lantern", 298),
+              ("Lantern", 306)):
+        prop(m, *p)
     return m
 
 

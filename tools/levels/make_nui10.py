@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
+from levelkit import prop  # noqa: E402
 from cliffkit import (G, coins, line, arc, pit, soldier, terrace, watcher, snow, scroll,  # noqa: E402
                       checkpoint, bag, diamond, wall_hatch)
 
@@ -107,6 +108,13 @@ def build():
     terrace(m, 412, WIDTH, G)
     m.point(422, G, "GatePortal", layer="Objects")
     m.rect(WIDTH - 2, 0, WIDTH, 20)              # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the gate.
+    for p in (("Lantern", 2), ("Pine", 32), ("Rock", 61.5, G + 1.5), ("Banner", 109, G + 1.5),
+              ("Lantern", 144), ("Pine", 163.5), ("Shrine", 191), ("Rock", 218, G + 1.5),
+              ("Fence", 268, G + 1.5), ("Pine", 289, G + 1.5), ("Banner", 318), ("Pine", 341),
+              ("Fence", 368, G + 3.5), ("Rock", 393, G + 3.5), ("Lantern", 418), ("Lantern", 426)):
+        prop(m, *p)
     return m
 
 

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
-from levelkit import coins, line, arc, soldier  # noqa: E402
+from levelkit import coins, line, arc, soldier, prop  # noqa: E402
 from mountainkit import G, snow, chasm, flame, twin_flame  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -96,6 +96,13 @@ def build():
     coins(m, line(310, 320, G + 0.6))
     m.point(330, G, "Finish", layer="Objects")
     m.rect(344, 0, 350, 14)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 3), ("Pine", 42), ("Rock", 61.5), ("Banner", 81), ("Pine", 112),
+              ("Shrine", 139.5), ("Rock", 166.5), ("Pine", 197.5), ("Banner", 221.5),
+              ("Pine", 246), ("Fence", 266), ("Rock", 286.5), ("Banner", 306.5), ("Lantern", 326),
+              ("Lantern", 334)):
+        prop(m, *p)
     return m
 
 

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import coins, line, arc, soldier  # noqa: E402
+from levelkit import coins, line, arc, soldier, prop  # noqa: E402
 from mountainkit import G, snow, chasm, drop, flame, twin_flame, cloud  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -105,6 +105,12 @@ def build():
     m.rect(340, 0, 365, 14)                 # the world's right edge
     for x0, x1 in grounds:
         m.rect(x0, 0, x1, G)
+
+    # Scenery along the long stretches, lanterns flanking the gate.
+    for p in (("Lantern", 3), ("Pine", 24.5), ("Banner", 46), ("Pine", 67.5), ("Fence", 88.5),
+              ("Shrine", 123), ("Rock", 162), ("Pine", 198), ("Banner", 235.5), ("Lantern", 256),
+              ("Pine", 277), ("Rock", 289.5), ("Lantern", 316), ("Lantern", 324)):
+        prop(m, *p)
     return m
 
 

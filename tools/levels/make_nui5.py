@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import coins, line, arc, soldier  # noqa: E402
+from levelkit import coins, line, arc, soldier, prop  # noqa: E402
 from mountainkit import G, snow, chasm, flame, beam  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -78,6 +78,12 @@ def build():
     coins(m, line(304, 316, G + 0.6))
     m.point(334, G, "GatePortal", layer="Objects")
     m.rect(356, 0, 380, 14)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the gate.
+    for p in (("Lantern", 2), ("Banner", 27), ("Pine", 45), ("Shrine", 66.5), ("Rock", 88),
+              ("Pine", 126), ("Rock", 146.5), ("Banner", 167), ("Pine", 202), ("Shrine", 242),
+              ("Rock", 263), ("Banner", 284), ("Pine", 300.5), ("Lantern", 330), ("Lantern", 338)):
+        prop(m, *p)
     return m
 
 

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
+from levelkit import prop  # noqa: E402
 from cliffkit import (G, coins, line, arc, pit, soldier, terrace, watcher, scroll, checkpoint,  # noqa: E402
                       bag, diamond, wall_hatch)
 
@@ -97,6 +98,13 @@ def build():
     diamond(m, 374.5, G + 2.6)
     m.point(384, G, "Finish", layer="Objects")
     m.rect(WIDTH - 2, 0, WIDTH, 20)              # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 3), ("Pine", 22.5), ("Rock", 57.5), ("Banner", 97, G + 1.5),
+              ("Pine", 107.5, G + 1.5), ("Shrine", 144.5, G + 3), ("Fence", 185, G + 3),
+              ("Pine", 216.5, G + 3), ("Banner", 256, G + 1.5), ("Lantern", 287),
+              ("Pine", 333, G + 3.5), ("Fence", 356.5), ("Lantern", 380), ("Lantern", 387.5)):
+        prop(m, *p)
     return m
 
 

@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
+from levelkit import prop  # noqa: E402
 from cliffkit import (G, coins, line, arc, pit, soldier, terrace, watcher, snow, scroll,  # noqa: E402
                       checkpoint, bag, diamond, scroll_barrel)
 
@@ -91,6 +92,13 @@ def build():
     terrace(m, 372, WIDTH, G)
     m.point(388, G, "Gate", layer="Objects")
     m.rect(WIDTH - 2, 0, WIDTH, 20)              # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the gate.
+    for p in (("Lantern", 2), ("Banner", 19), ("Pine", 53), ("Shrine", 75),
+              ("Rock", 103.5, G + 1.5), ("Pine", 144, G + 1.5), ("Banner", 170, G + 3),
+              ("Pine", 196, G + 3), ("Fence", 221, G + 3), ("Rock", 246, G + 3), ("Banner", 271.5),
+              ("Pine", 296.5), ("Shrine", 340), ("Lantern", 384), ("Lantern", 392)):
+        prop(m, *p)
     return m
 
 

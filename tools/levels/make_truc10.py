@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc10.tmj")
@@ -95,6 +95,13 @@ def build():
     coins(m, line(280, 288, G + 0.6))
     m.point(298, G, "Finish", layer="Objects")
     m.rect(316, 0, 322, 12)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 0), ("Bamboo", 36), ("Banner", 53), ("Bamboo", 73.5), ("Shrine", 87.5),
+              ("Rock", 110), ("Bamboo", 141), ("Banner", 162.5), ("Bamboo", 184), ("Fence", 217.5),
+              ("Banner", 238), ("Bamboo", 256), ("Banner", 274), ("Lantern", 294),
+              ("Lantern", 302)):
+        prop(m, *p)
     return m
 
 

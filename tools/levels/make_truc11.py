@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc11.tmj")
@@ -91,6 +91,13 @@ def build():
     coins(m, line(304, 312, G + 0.6))
     m.point(318, G, "Gate", layer="Objects")
     m.rect(329, 0, 335, 12)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the gate.
+    for p in (("Lantern", 3), ("Bamboo", 36.5), ("Rock", 74), ("Banner", 97), ("Shrine", 120),
+              ("Lantern", 131), ("Fence", 158.5), ("Bamboo", 185), ("Banner", 196.5),
+              ("Bamboo", 228), ("Banner", 249.5), ("Lantern", 270.5), ("Bamboo", 296),
+              ("Lantern", 314), ("Lantern", 322)):
+        prop(m, *p)
     return m
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier, ferry  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, ferry, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc12.tmj")
@@ -96,6 +96,13 @@ def build():
     coins(m, line(324, 330, G + 0.6))
     m.point(336, G, "Gate1", layer="Objects")
     m.rect(344, 0, 350, 12)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the gate.
+    for p in (("Lantern", 3), ("Bamboo", 33.5), ("Rock", 65), ("Banner", 91), ("Lantern", 118),
+              ("Shrine", 137), ("Rock", 178.5), ("Bamboo", 198), ("Shrine", 217),
+              ("Banner", 232.5), ("Bamboo", 255), ("Banner", 289.5), ("Rock", 314.5),
+              ("Lantern", 332), ("Lantern", 340)):
+        prop(m, *p)
     return m
 
 

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc13.tmj")
@@ -79,6 +79,13 @@ def build():
     coins(m, line(338, 344, G + 0.6))
     m.point(350, G, "Finish", layer="Objects")
     m.rect(359, 0, 365, 14)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 3), ("Bamboo", 24.5), ("Rock", 46), ("Shrine", 85), ("Lantern", 120.5),
+              ("Rock", 140), ("Banner", 158), ("Bamboo", 175.5), ("Rock", 196), ("Shrine", 217.5),
+              ("Fence", 238.5), ("Rock", 259), ("Banner", 283), ("Bamboo", 304), ("Lantern", 346),
+              ("Lantern", 354)):
+        prop(m, *p)
     return m
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier, ferry  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, ferry, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc14.tmj")
@@ -108,6 +108,13 @@ def build():
     coins(m, line(334, 348, G + 0.6, step=1.5))
     m.point(362, G, "ThunderPortal", layer="Objects")
     m.rect(374, 0, 380, 14)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the portal.
+    for p in (("Lantern", 3), ("Bamboo", 25.5), ("Rock", 48), ("Banner", 82), ("Shrine", 118),
+              ("Rock", 147.5), ("Fence", 175), ("Bamboo", 202), ("Banner", 218), ("Bamboo", 243),
+              ("Rock", 284.5), ("Lantern", 305), ("Shrine", 326), ("Lantern", 358),
+              ("Lantern", 366)):
+        prop(m, *p)
     return m
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc6.tmj")
@@ -104,6 +104,13 @@ def build():
     coins(m, arc(244, 248, G + 0.8, 1.4, 3))
     m.point(254, G, "Finish", layer="Objects")
     m.rect(266, 0, 272, 12)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 2), ("Bamboo", 16.5), ("Banner", 41), ("Bamboo", 54.5), ("Shrine", 81),
+              ("Rock", 98), ("Bamboo", 120.5), ("Banner", 137.5), ("Rock", 154.5), ("Fence", 189),
+              ("Shrine", 219.5), ("Rock", 239), ("Lantern", 250), ("Lantern", 258),
+              ("Bamboo", 262)):
+        prop(m, *p)
     return m
 
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc7.tmj")
@@ -81,6 +81,13 @@ def build():
     coins(m, line(246, 254, G + 0.6))
     m.point(264, G, "Finish", layer="Objects")
     m.rect(282, 0, 288, 12)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 0), ("Bamboo", 20), ("Fence", 52), ("Rock", 67), ("Banner", 99),
+              ("Lantern", 118.5), ("Bamboo", 136), ("Shrine", 157.5), ("Rock", 177),
+              ("Bamboo", 195), ("Banner", 211), ("Bamboo", 227.5), ("Banner", 240),
+              ("Lantern", 260), ("Lantern", 268)):
+        prop(m, *p)
     return m
 
 

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc8.tmj")
@@ -82,6 +82,12 @@ def build():
     coins(m, line(266, 274, G + 0.6))
     m.point(284, G, "Finish", layer="Objects")
     m.rect(296, 0, 302, 12)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 0), ("Bamboo", 29.5), ("Fence", 59), ("Banner", 94), ("Bamboo", 125),
+              ("Shrine", 148), ("Rock", 174.5), ("Bamboo", 188), ("Banner", 210), ("Bamboo", 245),
+              ("Rock", 261.5), ("Lantern", 280), ("Lantern", 288)):
+        prop(m, *p)
     return m
 
 

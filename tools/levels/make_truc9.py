@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
-from levelkit import G, coins, line, arc, pit, soldier  # noqa: E402
+from levelkit import G, coins, line, arc, pit, soldier, prop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "..", "assets", "levels", "Truc9.tmj")
@@ -100,6 +100,12 @@ def build():
     coins(m, line(248, 260, G + 0.6))
     m.point(280, G, "Finish", layer="Objects")
     m.rect(306, 0, 312, 12)                 # the world's right edge
+
+    # Scenery along the long stretches, lanterns flanking the finish.
+    for p in (("Lantern", 0), ("Bamboo", 18), ("Rock", 36.5), ("Banner", 67), ("Lantern", 98),
+              ("Shrine", 125), ("Rock", 149), ("Fence", 194), ("Bamboo", 210), ("Banner", 226),
+              ("Bamboo", 241.5), ("Rock", 263), ("Lantern", 276), ("Lantern", 284)):
+        prop(m, *p)
     return m
 
 

@@ -59,7 +59,7 @@ def build():
     m.rect(122, 0, 134, G)
     pit(m, 134, 139)
     coins(m, arc(133, 140, G + 0.8, 2.0, 4))
-    m.rect(139, 0, 300, G)
+    m.rect(139, 0, 400, G)                  # one piece on to the end: no seam to trip on
 
     # A swordsman: bring him down from afar. A money bag behind him.
     soldier(m, "LinhCamKiem", 158, patrol=(154, 162), pursuit=(150, 166), name="Sword")
@@ -81,7 +81,6 @@ def build():
 
     # The arena. Its checkpoint shuts the way back; the wake-up area just inside
     # raises the far gate, which opens once nothing of the great insect is left.
-    m.rect(300, 0, 400, G)
     back = m.point(ARENA_L - 3, G, "ArenaWall", name="ArenaBack", layer="Objects")
     m.point(ARENA_L, G, "CheckPointBoss", name="ArenaCheckpoint", layer="Objects",
             **{"CheckPointBoss.bossPlatform": Ref(back)})

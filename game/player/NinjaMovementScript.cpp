@@ -453,9 +453,17 @@ void NinjaMovementScript::onCollisionEnter(const engine::Collision& collision) {
         if (contact.otherObject) classifyBeginPoint(*contact.otherObject, contact.normal, vyAtContact);
 }
 
+// An enemy is neither ground nor a wall: standing on it would press a stomp's
+// bounce down and gripping its rim would slide it away, and it moves on its own.
+bool NinjaMovementScript::isEnemy(const Object& other) const {
+    return other.compareTag(kEnemyTag) || other.layer() == engine().service<engine::PhysicsConfig>().layer(kEnemyLayer);
+}
+
 void NinjaMovementScript::classifyBeginPoint(Object& other, glm::vec2 n, float vyAtContact) {
     if (isCeilingNormal(n)) {
         JumpForceCount = 0;
+    } else if (isEnemy(other)) {
+        return;
     } else if (isGroundNormal(n)) {
         if (!listed(GroundedToObjectsList, other)) takeGround(other, n);
     } else if (vyAtContact < 0 && !IsGrounded) {
@@ -555,6 +563,8 @@ void NinjaMovementScript::reclassifyPoint(Object& other, glm::vec2 n) {
     // A contact whose beginning was missed: taken again without the extras of a landing.
     if (isCeilingNormal(n)) {
         JumpForceCount = 0;
+    } else if (isEnemy(other)) {
+        return;
     } else if (isGroundNormal(n)) {
         DJ_available = false;
         FixStateTimer = 0;

@@ -182,6 +182,10 @@ public:
     // names in config/physics.json.
     static constexpr const char* kNinjaLayer = "Player";
     static constexpr const char* kTransformedLayer = "PlayerTransformed";
+    // What marks an enemy, by tag or by physics layer.
+    static constexpr const char* kEnemyTag = "Enemy";
+    static constexpr const char* kEnemyLayer = "Enemy";
+    bool isEnemy(const engine::Object& other) const;
 
     void start() override;
     void update() override;

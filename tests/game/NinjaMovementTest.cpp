@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/GameScenes.h"
+#include "game/enemies/FlyingInsect.h"
 #include "game/play/MainEventsLog.h"
 #include "game/level/MovingPlatform.h"
 #include "game/play/CameraFollowTarget.h"
@@ -17,6 +18,8 @@
 #include "game/player/Touch_BTN_Arrows.h"
 #include "support/TestWorld.h"
 #include <glm/trigonometric.hpp>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -184,6 +187,53 @@ TEST_F(NinjaMovementTest, ACeilingEndsTheJumpHold) {
     const float top = apexWithin(0.8f);
     EXPECT_LT(top + 1.44f, 5.05f) << "the head stops at the ceiling";
     EXPECT_FLOAT_EQ(ninja->JumpForceCount, 0.0f);
+}
+
+// A stomp's bounce is the insect's alone: however the ninja comes down on it, it
+// neither grips the insect's rim as a wall (whose slide would eat the bounce) nor
+// stands on it as ground (whose press would cut it short).
+TEST_F(NinjaMovementTest, StompingAnInsectBouncesTheSameFullHeightFromAnyApproach) {
+    struct Insect {
+        const char* name;
+        float radius;
+    };
+    const Insect insects[] = {{"Enemy_FlyA", 0.36f}, {"Enemy_FlyingA", 0.36f}, {"Enemy_FlyBoss", 0.78f}};
+    // Where on the rim the ninja's round foot lands, as the share of the reach
+    // within which a touch is a stomp, and how far it falls first (so how fast).
+    const float rimShares[] = {0.0f, 0.15f, 0.3f, 0.45f, 0.55f};
+    const float drops[] = {0.4f, 1.1f, 1.9f, 2.8f};
+    const float footRadius = 0.28f;
+    const float stompReach = std::sqrt(1.0f - game::FlyingInsect::kStompNormalY * game::FlyingInsect::kStompNormalY);
+    const glm::vec2 at{0, 6};
+
+    // The full bounce: the insect's push given to a ninja touching nothing, the
+    // fall stopped as a contact stops it.
+    flatGround({0, 30});
+    world.step();
+    body->setVelocity({0, -0.01f});
+    body->addForce({0, game::FlyingInsect::kNinjaBounce});
+    const float fullBounce = apexWithin(1.5f) - 30.0f;
+    world.scene().clear("", 0);
+    ASSERT_GT(fullBounce, 5.0f);
+
+    for (const Insect& kind : insects)
+        for (float share : rimShares)
+            for (float drop : drops) {
+                SCOPED_TRACE(std::string(kind.name) + " rim " + std::to_string(share) + " drop " + std::to_string(drop));
+                const float dx = share * stompReach * (kind.radius + footRadius);
+                flatGround({dx, at.y + kind.radius + drop});
+                Object* o = world.scene().instantiate(world.engine().loader().loadTemplate(kind.name), {at, 0});
+                ASSERT_NE(o, nullptr);
+                auto* insect = o->getComponent<game::FlyingInsect>();
+                int steps = 0;
+                for (; !insect->EnemyDead && steps < 150; ++steps) world.step();
+                ASSERT_TRUE(insect->EnemyDead) << "no stomp within 3 s";
+                EXPECT_FALSE(ninja->isDieing) << "a stomp, not a poisoning";
+                const float stompY = position().y;
+                const float rise = apexWithin(1.5f) - stompY;
+                EXPECT_NEAR(rise, fullBounce, 0.25f) << "nothing takes from the bounce";
+                world.scene().clear("", 0);
+            }
 }
 
 TEST_F(NinjaMovementTest, TheLateWallJumpWindowAfterSlidingOffAWallAndItsSuppression) {

@@ -142,7 +142,7 @@ def editor():
     root = "TouchLayoutCanvas"
     bar = root + "/Toolbar"
     children = [
-        text("Title", (-545, 22), (280, 60), "TOUCH CONTROLS", 30, "#fff6e0", bold=True),
+        text("Title", (-545, 22), (280, 60), "TOUCH CONTROLS", 26, "#fff6e0", bold=True),
         text("Selected", (-545, -30), (280, 44), "Jump", 32, GOLD, bold=True),
         text("SizeLabel", (-255, 50), (200, 36), "Size", 26, DIM),
         plain_button("SizeDown", (-345, -10), (76, 70), "-", "Level/TouchLayout", "SizeDown", font=46),
@@ -157,11 +157,19 @@ def editor():
         plain_button("Done", (590, 0), (150, 84), "Done", "Level/TouchLayout", "Done", font=34),
         text("Shape", (0, -74), (1300, 34), "", 24, DIM),
     ]
-    hint = text("Hint", (0, 40), (1400, 40),
-                "Drag a control to where your thumb rests.  Keys: Tab next, arrows move, J/K size, U/I opacity, Enter done.",
-                24, CREAM, anchor=(0.5, 0))
-    return canvas(root, 45, [fill("Shade", "#120e1840", False),
-                             panel("Toolbar", (0, -110), (1400, 200), children, anchor=(0.5, 1)), hint], [],
+    hint = text("Hint", (0, 50), (1360, 70),
+                "Drag a control to where your thumb rests.\nKeys: Tab the next control, then the buttons; arrows move, "
+                "J/K size, U/I opacity, Enter done.", 24, CREAM, anchor=(0.5, 0))
+    # Round the picked control; the editor places and sizes it every frame.
+    pick = node("PickRing", [rect((0, 0), (240, 240), (0, 0)),
+                             {"class": "UiImage", "sprite": "ui/pick_ring", "color": "#ffffffff", "slice": 120}],
+                active=False)
+    # The keyboard's and the controller's place on the toolbar, as in the menus.
+    focus = node("FocusRing", [rect((0, 0), (24, 24), (0, 0), (1, 1)),
+                               {"class": "UiImage", "sprite": "ui/focus_ring", "color": "#ffffffff", "slice": 46}],
+                 active=False)
+    return canvas(root, 45, [fill("Shade", "#120e1840", False), pick,
+                             panel("Toolbar", (0, -110), (1400, 200), children, anchor=(0.5, 1)), hint, focus], [],
                   about="The touch layout editor's toolbar over the live controls; the level's TouchLayout object (TouchLayoutEditor) drives it. Written by tools/prefabs/options.py.")
 
 

@@ -101,6 +101,7 @@ def options():
     shade = fill("Backdrop", "#120e18b3")
     shade["active"] = False
     board = panel("Panel", (0, 0), (1000, 640), [ribbon("OPTIONS")] + rows)
+    board["components"].append({"class": "ShownPanel", "name": "PlayerOptions"})
     board["active"] = False
     return canvas(root, 32, [shade, board, remap], comps, active=True, about="The options panel: game speed and extra lives (assists, off until chosen), the touch layout editor and the key and controller bindings. Written by tools/prefabs/options.py.")
 
@@ -131,7 +132,7 @@ def remap_panel(path):
     children.append(plain_button("Defaults", (-170, -410), (300, 84), "Defaults", path, "RestoreDefaults"))
     children.append(disc_button("BackButton", (170, -410), "ui/icon_back", path, "Close", 100))
     return {"name": "Remap", "active": False,
-            "components": [rect((0, 0), (0, 0), (0, 0), (1, 1)),
+            "components": [rect((0, 0), (0, 0), (0, 0), (1, 1)), {"class": "ShownPanel", "name": "ControlRemap"},
                            {"class": "ControlRemap", "rowLabels": labels, "keyTexts": keys, "padTexts": pads,
                             "noteTexts": notes, "messageText": p + "/Message", "focusColor": GOLD + "ff",
                             "plainColor": CREAM + "ff"}],

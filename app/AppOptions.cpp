@@ -1,4 +1,5 @@
 #include "AppOptions.h"
+#include "game/play/AssistOptions.h"
 #include <CLI/CLI.hpp>
 #include <sstream>
 
@@ -29,6 +30,13 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
     cli.add_option("--frames", o.frames, "Frames to run, windowed or headless")->check(CLI::NonNegativeNumber);
     cli.add_flag("--frame-stats", o.frameStats,
                  "Draw every frame and print its averages at the end (CPU ms, items, draw calls, screens drawn)");
+    using game::AssistOptions;
+    cli.add_option("--assist-speed", o.assistSpeed,
+                   "P: game speed in percent for this and later runs, as the options panel sets it")
+        ->check(CLI::Range(AssistOptions::kMinSpeed, AssistOptions::kMaxSpeed));
+    cli.add_option("--assist-lives", o.assistLives,
+                   "N: extra lives at the start of a run, for this and later runs, as the options panel sets them")
+        ->check(CLI::Range(0, AssistOptions::kMaxExtraLives));
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Windowed: do not wait for the display's refresh");
     try {

@@ -28,6 +28,8 @@ struct AppOptions {
     std::optional<int> frames;         // frames to run, windowed or headless
     bool frameStats = false;           // print the frame's averages at the end
     bool vsync = true;                 // windowed: wait for the display's refresh
+    std::optional<int> assistSpeed;    // percent of the usual game speed, saved as the options panel saves it
+    std::optional<int> assistLives;    // extra lives at the start of a run, saved likewise
 };
 
 // Parses the command line; on a bad option returns nothing and fills `error`

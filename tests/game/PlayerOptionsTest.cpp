@@ -18,6 +18,7 @@
 #include "game/player/TouchLayoutHud.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -445,6 +446,40 @@ TEST(AssistTest, ExtraLivesAddToTheLevelsOwnAndTheResultBoardSaysSo) {
     EXPECT_EQ(fresh.level->Life, 3);
     EXPECT_FLOAT_EQ(fresh.world.engine().time().gameSpeed(), 1.0f);
     EXPECT_EQ(game::AssistOptions::load(fresh.world.engine().store()).summary(), "");
+}
+
+// The game binary's exit status and its last line of output.
+std::pair<int, std::string> runGame(const std::string& arguments) {
+    const std::string command = std::string(INKBLADE_GAME_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string out;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    const int status = pclose(pipe);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return {status, out.substr(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1)};
+}
+
+TEST(AssistTest, TheCommandLineSetsTheAssistsAsTheOptionsPanelDoes) {
+    const auto saves = testing_support::makeTempDir("inkblade-assist");
+    const auto [status, last] =
+        runGame("--headless --scene Truc1 --steps 5 --assist-speed 70 --assist-lives 2 --data-dir " + saves.string());
+    EXPECT_EQ(status, 0) << last;
+    const auto figures = nlohmann::json::parse(last, nullptr, false);
+    ASSERT_FALSE(figures.is_discarded()) << last;
+    EXPECT_FLOAT_EQ(figures.value("gameSpeed", 0.0f), 0.7f);
+    EXPECT_EQ(figures.value("lives", 0), 3 + 2);
+    {
+        testing_support::TestWorld after(1, saves.string());
+        EXPECT_EQ(game::AssistOptions::load(after.engine().store()), (game::AssistOptions{70, 2})) << "kept in the save";
+    }
+    for (const std::string bad : {"--assist-speed 50", "--assist-speed 101", "--assist-lives 6", "--assist-lives x"}) {
+        const auto [badStatus, message] = runGame("--headless --steps 1 --data-dir " + saves.string() + " " + bad);
+        EXPECT_NE(badStatus, 0) << bad;
+        EXPECT_NE(message.find(bad.substr(0, bad.find(' '))), std::string::npos) << bad << ": " << message;
+    }
+    std::filesystem::remove_all(saves);
 }
 
 TEST(AssistTest, Truc1AtSeventyPercentFinishesItsReplayAtSeventyPercentOfTheStepRate) {

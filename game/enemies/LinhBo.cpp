@@ -186,20 +186,15 @@ void LinhBo::landStrike(const std::optional<engine::RaycastHit>& hit, bool shot)
 // Every damage entry point tests and sets EnemyDead first: one death, one kill report.
 void LinhBo::Hit(glm::vec2) {
     if (EnemyDead) return;
-    if (rollsCritical() && soldier_kit::criticalRoll(random(), crit)) {
-        EnemyDead = true;
-        die();
-        if (mainEvent) mainEvent->CritHUD(transform().position());
+    const auto outcome = soldier_kit::shurikenHit(random(), rollsCritical(), crit, hp);
+    if (outcome == soldier_kit::ShurikenHit::Wound) {
+        if (anim) anim->setTrigger("Hurt");  // the flinch shows the hit landed
+        wounded();
         return;
     }
-    if (hp < 2) {
-        EnemyDead = true;
-        die();
-        return;
-    }
-    --hp;
-    if (anim) anim->setTrigger("Hurt");  // the flinch shows the hit landed
-    wounded();
+    EnemyDead = true;
+    die();
+    if (outcome == soldier_kit::ShurikenHit::Critical && mainEvent) mainEvent->CritHUD(transform().position());
 }
 
 void LinhBo::Hit2(glm::vec2) {

@@ -67,6 +67,13 @@ void setSight(bool& canSeePlayer, engine::Animator* anim, bool sees) {
     if (anim) anim->setBool("Follow", sees);
 }
 
+ShurikenHit shurikenHit(engine::Random& random, bool rollsCritical, int crit, int& hp) {
+    if (rollsCritical && criticalRoll(random, crit)) return ShurikenHit::Critical;
+    if (hp < 2) return ShurikenHit::Fatal;
+    --hp;
+    return ShurikenHit::Wound;
+}
+
 void stepToward(engine::Transform& walker, float x, float step) {
     glm::vec3 p = walker.position();
     const float d = x - p.x;

@@ -47,6 +47,12 @@ bool requireMarkers(engine::Behaviour& soldier, std::initializer_list<std::pair<
 // while the soldier walks.
 void freeMarkers(engine::Behaviour& soldier, std::initializer_list<engine::Transform*> markers);
 
+// What a shuriken does to a soldier with `hp` left: a critical roll (for the
+// kinds that roll one) kills outright, the last point of health kills, any
+// other hit takes a point (from `hp`) and wounds.
+enum class ShurikenHit { Critical, Fatal, Wound };
+ShurikenHit shurikenHit(engine::Random& random, bool rollsCritical, int crit, int& hp);
+
 // Whether the ninja at `ninja` stands where a soldier pursues it: between its
 // outer markers and below the height above which it is never noticed.
 bool inChaseStretch(const engine::Transform& outL, const engine::Transform& outR, glm::vec2 ninja, float ceiling);

@@ -75,9 +75,9 @@ def build():
     # The secret: a barrel in the middle of a ledge above the usual line of sight (its scroll
     # lands on the ledge whichever way it flies), a cluster of coins under it.
     m.rect(246, G, 249, G + 2.6)
-    m.rect(252, G + 5.8, 257, G + 6.4)
+    m.rect(252, G + 5.8, 258, G + 6.4)
     coins(m, [(250.5, G + 4.2), (251.2, G + 4.8), (250.0, G + 4.8), (250.6, G + 5.4)])
-    m.point(254.6, G + 6.4, "Barrel", name="ScrollBarrel", **{"ThungGo.loai": "Special", "ThungGo.spec": "Scroll"})
+    m.point(255.2, G + 6.4, "Barrel", name="ScrollBarrel", **{"ThungGo.loai": "Special", "ThungGo.spec": "Scroll"})
 
     # Two guards walking under clouds, a beam behind them.
     cloud(m, 272, name="GuardCloudA")

@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 #include "engine/render/SafeArea.h"
+#include "game/play/AssistOptions.h"
 #include <CLI/CLI.hpp>
 #include <sstream>
 
@@ -35,6 +36,13 @@ std::optional<AppOptions> parseAppOptions(int argc, char** argv, std::string& er
         ->check([](const std::string& text) {
             return engine::SafeInsets::parse(text) ? std::string() : "expects four pixel counts L,T,R,B, e.g. 88,0,0,40";
         });
+    using game::AssistOptions;
+    cli.add_option("--assist-speed", o.assistSpeed,
+                   "P: game speed in percent for this and later runs, as the options panel sets it")
+        ->check(CLI::Range(AssistOptions::kMinSpeed, AssistOptions::kMaxSpeed));
+    cli.add_option("--assist-lives", o.assistLives,
+                   "N: extra lives at the start of a run, for this and later runs, as the options panel sets them")
+        ->check(CLI::Range(0, AssistOptions::kMaxExtraLives));
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "Windowed: do not wait for the display's refresh");
     try {

@@ -29,6 +29,8 @@ struct AppOptions {
     bool frameStats = false;           // print the frame's averages at the end
     bool vsync = true;                 // windowed: wait for the display's refresh
     std::string safeArea;              // "L,T,R,B": screen pixels cut off at each edge, as a phone's notch
+    std::optional<int> assistSpeed;    // percent of the usual game speed, saved as the options panel saves it
+    std::optional<int> assistLives;    // extra lives at the start of a run, saved likewise
 };
 
 // Parses the command line; on a bad option returns nothing and fills `error`

@@ -15,6 +15,7 @@
 #include "game/GameClasses.h"
 #include "game/GameScenes.h"
 #include "game/level/TiledProject.h"
+#include "game/play/AssistOptions.h"
 #include "game/services/ServiceSettings.h"
 #include "engine/ui/ShownPanel.h"
 #include <SDL.h>
@@ -98,6 +99,16 @@ void GameApp::checkSettings(engine::Engine& engine) {
     engine.service<engine::Input>();
 }
 
+// The assists asked for on the command line, kept in the save as the options
+// panel keeps them, so the level reads them as it would the player's choice.
+void GameApp::saveAssists(engine::Engine& engine) const {
+    if (!options_.assistSpeed && !options_.assistLives) return;
+    game::AssistOptions assists = game::AssistOptions::load(engine.store());
+    if (options_.assistSpeed) assists.speedPercent = *options_.assistSpeed;
+    if (options_.assistLives) assists.extraLives = *options_.assistLives;
+    assists.save(engine.store());
+}
+
 bool GameApp::boot() {
     if (!registerClasses()) return false;
     engine::EngineOptions engineOptions;
@@ -118,6 +129,7 @@ bool GameApp::boot() {
         if (!options_.servicesUrl.empty()) services.serviceUrl = options_.servicesUrl;
         services.keepLog = options_.verbose;
         game::registerGameScenes(engine);
+        saveAssists(engine);
         if (!options_.inputScript.empty()) {
             engine::ScriptedInput script = engine::ScriptedInput::load(options_.inputScript);
             // Without a length, a scripted run lasts until a while after its last event.
@@ -234,6 +246,7 @@ void GameApp::printFigures() const {
     figures["scene"] = engine_->scenes().activeName();
     figures["steps"] = engine_->time().stepCount();
     figures["time"] = engine_->time().now();
+    figures["gameSpeed"] = engine_->time().gameSpeed();
     game::addRunFigures(*engine_, figures);
     // What the player is looking at: the dialog, board or panel on top.
     figures["panel"] = engine::shownPanelName(engine_->scene());

@@ -23,6 +23,7 @@ private:
     bool registerClasses();
     bool boot();
     static void checkSettings(engine::Engine& engine);
+    void saveAssists(engine::Engine& engine) const;
     // --check-levels and --write-tiled-project: no scene runs.
     int runTool();
     int runWindowed();

@@ -187,31 +187,23 @@ void OrochiBoss::decide() {
     }
     if (attacking) return;
     const glm::vec2 ninja = ninjaPosition();
-    if (boderOutL->position().x < ninja.x && ninja.x < boderOutR->position().x && ninja.y < kNoticeCeiling) {
-        if (canSeePlayer) {
-            DiXien();
-            if (attacking || EnemyDead) return;
-            auto sight = scene().system<engine::PhysicsWorld>().linecast(glm::vec2(startPoint->position()), ninja, layer);
-            if (sight && !isNinja(sight->object)) loseSight();
-            return;
-        }
-        const auto seen = castAhead(watchDistance);
-        if (seen && isNinja(seen->object)) {
-            canSeePlayer = true;
-            if (anim) anim->setBool("Follow", true);
-        }
+    if (!soldier_kit::inChaseStretch(*boderOutL, *boderOutR, ninja, kNoticeCeiling)) {
+        loseSight();
         patrol();
         return;
     }
-    loseSight();
+    if (canSeePlayer) {
+        DiXien();
+        if (attacking || EnemyDead) return;  // a strike just begun: no sight test this step
+        if (soldier_kit::coverHides(scene(), glm::vec2(startPoint->position()), ninja, layer)) loseSight();
+        return;
+    }
+    const auto seen = castAhead(watchDistance);
+    if (seen && soldier_kit::ninjaStruck(seen->object)) soldier_kit::setSight(canSeePlayer, anim, true);
     patrol();
 }
 
-void OrochiBoss::loseSight() {
-    if (!canSeePlayer) return;
-    canSeePlayer = false;
-    if (anim) anim->setBool("Follow", false);
-}
+void OrochiBoss::loseSight() { soldier_kit::setSight(canSeePlayer, anim, false); }
 
 void OrochiBoss::patrol() { walkBetween(boderInL, boderInR, speed); }
 
@@ -228,40 +220,21 @@ void OrochiBoss::DiXien() {
     moveToward(px, speedFollow * deltaTime());
     turnToward(px);
     const auto hit = castAhead(styleValue(attackDistance, attackStyle) - kTriggerShortfall);
-    if (!hit || !isNinja(hit->object)) return;
+    if (!hit || !soldier_kit::ninjaStruck(hit->object)) return;
     attack(attackStyle);
 }
 
-void OrochiBoss::moveToward(float x, float step) {
-    glm::vec3 p = transform().position();
-    const float d = x - p.x;
-    p.x = std::abs(d) <= step ? x : p.x + std::copysign(step, d);
-    transform().setPosition(p);
-}
+void OrochiBoss::moveToward(float x, float step) { soldier_kit::stepToward(transform(), x, step); }
 
-bool OrochiBoss::facingRight() const { return !MySpriteOBJ || MySpriteOBJ->transform().localScale().x > 0.0f; }
+bool OrochiBoss::facingRight() const { return soldier_kit::facesRight(MySpriteOBJ); }
 
 void OrochiBoss::turnToward(float x) {
-    if (!MySpriteOBJ) return;
-    const float own = transform().position().x;
-    const glm::vec3 s = MySpriteOBJ->transform().localScale();
-    if (facingRight() && x < own) {
-        MySpriteOBJ->transform().setLocalScale({-MySpriteOriginalScale.x, s.y, s.z});
-        dir = {-1.0f, 0.0f};
-    } else if (!facingRight() && own < x) {
-        MySpriteOBJ->transform().setLocalScale({MySpriteOriginalScale.x, s.y, s.z});
-        dir = {1.0f, 0.0f};
-    }
+    if (auto faced = soldier_kit::faceToward(MySpriteOBJ, MySpriteOriginalScale.x, transform().position().x, x))
+        dir = *faced;
 }
 
 std::optional<engine::RaycastHit> OrochiBoss::castAhead(float length) {
     return scene().system<engine::PhysicsWorld>().raycast(glm::vec2(startPoint->position()), dir, length, layer);
-}
-
-bool OrochiBoss::isNinja(const engine::Object* o) {
-    for (; o; o = o->parent())
-        if (o->compareTag("Player")) return true;
-    return false;
 }
 
 float OrochiBoss::styleValue(const std::vector<float>& values, int style) const {
@@ -301,14 +274,7 @@ void OrochiBoss::Xien() {
         skill1->setClip(skill1Clip[random().range(0, int(skill1Clip.size()))]);
         skill1->play();
     }
-    if (!hit || !isNinja(hit->object) || !PlayerScript) return;
-    EffectController* fx = effects();
-    if (PlayerScript->BVed) {
-        if (fx) fx->ToeLua(hit->point);
-        return;
-    }
-    if (fx) fx->ToeMau(hit->point);
-    PlayerScript->NinjaBiXien();
+    soldier_kit::landBlow(PlayerScript, effects(), hit, false);
 }
 
 void OrochiBoss::leap() {

@@ -157,7 +157,6 @@ private:
     void moveToward(float x, float step);
     void turnToward(float x);
     std::optional<engine::RaycastHit> castAhead(float length);
-    static bool isNinja(const engine::Object* o);
 
     void attack(int style);
     void thrust();

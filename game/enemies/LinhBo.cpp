@@ -11,7 +11,6 @@
 #include "game/enemies/SoldierKit.h"
 #include "game/play/LevelHooks.h"
 #include "game/play/EffectController.h"
-#include <cmath>
 
 namespace game {
 
@@ -68,24 +67,20 @@ void LinhBo::decide() {
     }
     if (attacking) return;  // stands still until the cool-down ends
     const glm::vec2 ninja = ninjaPosition();
-    if (boderOutL->position().x < ninja.x && ninja.x < boderOutR->position().x && ninja.y < kNoticeCeiling) {
-        if (canSeePlayer) {
-            pursue();
-            if (losesSightBehindCover()) {
-                ++raysCast_;
-                auto sight = scene().system<engine::PhysicsWorld>().linecast(glm::vec2(startPoint->position()), ninja, layer);
-                if (sight && !isNinja(sight->object)) loseSight();  // nothing met: the sight stays
-            }
-            return;
-        }
-        if (hitsNinja(castAhead(watchDistance))) {
-            canSeePlayer = true;
-            if (anim) anim->setBool("Follow", true);
-        }
+    if (!soldier_kit::inChaseStretch(*boderOutL, *boderOutR, ninja, kNoticeCeiling)) {
+        loseSight();
         patrol();
         return;
     }
-    loseSight();
+    if (canSeePlayer) {
+        pursue();
+        if (losesSightBehindCover()) {
+            ++raysCast_;
+            if (soldier_kit::coverHides(scene(), glm::vec2(startPoint->position()), ninja, layer)) loseSight();
+        }
+        return;
+    }
+    if (hitsNinja(castAhead(watchDistance))) soldier_kit::setSight(canSeePlayer, anim, true);
     patrol();
 }
 
@@ -112,11 +107,7 @@ bool LinhBo::sleepOrWake() {
     return true;
 }
 
-void LinhBo::loseSight() {
-    if (!canSeePlayer) return;
-    canSeePlayer = false;
-    if (anim) anim->setBool("Follow", false);
-}
+void LinhBo::loseSight() { soldier_kit::setSight(canSeePlayer, anim, false); }
 
 // DiTuan: to and fro between the inner markers.
 void LinhBo::patrol() { walkBetween(boderInL, boderInR, speed); }
@@ -163,26 +154,13 @@ engine::Routine LinhBo::AttackCoolDown() {
     attacking = false;
 }
 
-void LinhBo::moveToward(float x, float step) {
-    glm::vec3 p = transform().position();
-    const float d = x - p.x;
-    p.x = std::abs(d) <= step ? x : p.x + std::copysign(step, d);
-    transform().setPosition(p);
-}
+void LinhBo::moveToward(float x, float step) { soldier_kit::stepToward(transform(), x, step); }
 
-bool LinhBo::facingRight() const { return !MySpriteOBJ || MySpriteOBJ->transform().localScale().x > 0.0f; }
+bool LinhBo::facingRight() const { return soldier_kit::facesRight(MySpriteOBJ); }
 
 void LinhBo::turnToward(float x) {
-    const float own = transform().position().x;
-    if (!MySpriteOBJ) return;
-    const glm::vec3 s = MySpriteOBJ->transform().localScale();
-    if (facingRight() && x < own) {
-        MySpriteOBJ->transform().setLocalScale({-MySpriteOriginalScale.x, s.y, 1.0f});
-        dir = {-1.0f, 0.0f};
-    } else if (!facingRight() && own < x) {
-        MySpriteOBJ->transform().setLocalScale({MySpriteOriginalScale.x, s.y, 1.0f});
-        dir = {1.0f, 0.0f};
-    }
+    if (auto faced = soldier_kit::faceToward(MySpriteOBJ, MySpriteOriginalScale.x, transform().position().x, x))
+        dir = *faced;
 }
 
 void LinhBo::reversePatrol() {
@@ -195,46 +173,28 @@ std::optional<engine::RaycastHit> LinhBo::castAhead(float length) {
     return scene().system<engine::PhysicsWorld>().raycast(glm::vec2(startPoint->position()), dir, length, layer);
 }
 
-bool LinhBo::isNinja(const engine::Object* o) {
-    // The ninja's own children (its pickup collector) carry no tag and stand for it.
-    for (; o; o = o->parent())
-        if (o->compareTag("Player")) return true;
-    return false;
-}
+bool LinhBo::isNinja(engine::Object* o) { return soldier_kit::ninjaStruck(o) != nullptr; }
 
 bool LinhBo::hitsNinja(const std::optional<engine::RaycastHit>& hit) const { return hit && isNinja(hit->object); }
 
 void LinhBo::strike(bool shot) { landStrike(castAhead(attackDistance), shot); }
 
 void LinhBo::landStrike(const std::optional<engine::RaycastHit>& hit, bool shot) {
-    if (!hitsNinja(hit) || !PlayerScript) return;
-    EffectController* fx = effects();
-    if (PlayerScript->BVed) {
-        if (fx) fx->ToeLua(hit->point);
-        return;
-    }
-    if (fx) fx->ToeMau(hit->point);
-    if (shot) PlayerScript->NinjaBiBan();
-    else PlayerScript->NinjaBiXien();
+    soldier_kit::landBlow(PlayerScript, effects(), hit, shot);
 }
 
 // Every damage entry point tests and sets EnemyDead first: one death, one kill report.
 void LinhBo::Hit(glm::vec2) {
     if (EnemyDead) return;
-    if (rollsCritical() && soldier_kit::criticalRoll(random(), crit)) {
-        EnemyDead = true;
-        die();
-        if (mainEvent) mainEvent->CritHUD(transform().position());
+    const auto outcome = soldier_kit::shurikenHit(random(), rollsCritical(), crit, hp);
+    if (outcome == soldier_kit::ShurikenHit::Wound) {
+        if (anim) anim->setTrigger("Hurt");  // the flinch shows the hit landed
+        wounded();
         return;
     }
-    if (hp < 2) {
-        EnemyDead = true;
-        die();
-        return;
-    }
-    --hp;
-    if (anim) anim->setTrigger("Hurt");  // the flinch shows the hit landed
-    wounded();
+    EnemyDead = true;
+    die();
+    if (outcome == soldier_kit::ShurikenHit::Critical && mainEvent) mainEvent->CritHUD(transform().position());
 }
 
 void LinhBo::Hit2(glm::vec2) {

@@ -110,7 +110,7 @@ protected:
     void reversePatrol();
     void turnToward(float x);
     std::optional<engine::RaycastHit> castAhead(float length);
-    static bool isNinja(const engine::Object* o);
+    static bool isNinja(engine::Object* o);
     bool hitsNinja(const std::optional<engine::RaycastHit>& hit) const;
     // The strike ray at the moment of the animation event: a blade (or a shot)
     // kills an unshielded ninja, a shield only makes sparks.

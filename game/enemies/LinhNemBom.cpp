@@ -127,19 +127,14 @@ void LinhNemBom::Nem() {
 
 void LinhNemBom::Hit(glm::vec2) {
     if (EnemyDead) return;
-    if (soldier_kit::criticalRoll(random(), crit)) {
-        EnemyDead = true;
-        die();
-        if (mainEvent) mainEvent->CritHUD(transform().position());
+    const auto outcome = soldier_kit::shurikenHit(random(), true, crit, hp);
+    if (outcome == soldier_kit::ShurikenHit::Wound) {
+        if (anim) anim->setTrigger("Hurt");  // the flinch shows the hit landed
         return;
     }
-    if (hp < 2) {
-        EnemyDead = true;
-        die();
-        return;
-    }
-    --hp;
-    if (anim) anim->setTrigger("Hurt");  // the flinch shows the hit landed
+    EnemyDead = true;
+    die();
+    if (outcome == soldier_kit::ShurikenHit::Critical && mainEvent) mainEvent->CritHUD(transform().position());
 }
 
 void LinhNemBom::Hit2(glm::vec2) {

@@ -3,11 +3,13 @@
 #include "engine/core/Object.h"
 #include "engine/data/DataChecks.h"
 #include "engine/data/DataError.h"
+#include "game/level/WorldLook.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace game {
 
@@ -61,6 +63,18 @@ json terrainPoints(const TiledMap& map, const TiledMap::MapObject& o, size_t lea
     for (glm::vec2 p : o.points) points.push_back(vec(p));
     return points;
 }
+
+// The looks a template holds (objects named after a world, anywhere in it), in order, each once.
+void lookNames(const json& node, std::vector<std::string>& looks) {
+    for (const json& child : node.value("children", json::array())) {
+        const std::string name = child.value("name", "");
+        if (!WorldLook::isLook(name))
+            lookNames(child, looks);
+        else if (std::find(looks.begin(), looks.end(), name) == looks.end())
+            looks.push_back(name);
+    }
+}
+
 }  // namespace
 
 std::string LevelLoader::objectName(const TiledMap::MapObject& o) {
@@ -236,7 +250,7 @@ void LevelLoader::fitBoxToRectangle(const TiledMap::MapObject& o, json& override
 
 void LevelLoader::wearWorld(const TiledMap& map, const TiledMap::MapObject& o, const std::string& world,
                             json& overrides) const {
-    // Scenery with a look per world shows the level's own, unless the map picks one.
+    // What has a look per world shows the level's own, unless the map picks one.
     const engine::Template t = engine_.loader().loadTemplate(o.type);
     bool hasLooks = false;
     for (const json& c : t.root->value("components", json::array())) hasLooks = hasLooks || c.value("class", "") == "WorldLook";
@@ -246,14 +260,11 @@ void LevelLoader::wearWorld(const TiledMap& map, const TiledMap::MapObject& o, c
     if (!overrides[key].is_string())
         refuse(map, o, "property '" + key + "': expected a world's name, found " + engine::data::quote(overrides[key]));
     const std::string wanted = overrides[key].get<std::string>();
-    std::string looks;
-    for (const json& child : t.root->value("children", json::array())) {
-        const std::string name = child.value("name", "");
-        if (name == wanted) return;
-        looks += (looks.empty() ? "" : ", ") + name;
-    }
+    std::vector<std::string> looks;
+    lookNames(*t.root, looks);
+    if (std::find(looks.begin(), looks.end(), wanted) != looks.end()) return;
     refuse(map, o, fmt::format("template '{}' has no look for the world '{}' (it has: {})", o.type,
-                               engine::data::cut(wanted), looks));
+                               engine::data::cut(wanted), fmt::join(looks, ", ")));
 }
 
 }  // namespace game

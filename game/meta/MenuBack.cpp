@@ -61,6 +61,8 @@ void MenuBack::update() {
     const bool back = input.controlDown("menuBack"), confirm = input.controlDown("menuConfirm");
     if (!back && !confirm) return;
     engine::Object* panel = top();
+    // The panel the player was looking at closed itself on this very key.
+    if (const engine::Object* seen = seenTop_.get(); seen && seen != panel && !shown(*seen)) return;
     if (!panel) return;
     if (back && quit && panel == quit->bang) {
         quit->HideBoard();
@@ -68,5 +70,7 @@ void MenuBack::update() {
     }
     if (engine::Object* button = entry(back ? backButtons : confirmButtons, panel)) tap(*button);
 }
+
+void MenuBack::lateUpdate() { seenTop_.reset(top()); }
 
 }  // namespace game

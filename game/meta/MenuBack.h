@@ -16,6 +16,9 @@ class Quit;
 // the back button of the panel on top and the confirm key its default button,
 // as a tap would. A panel is on top when it is the first of `panels` that is
 // shown; the quit board counts as shown while it stands where Quit shows it.
+// A panel with no back or confirm button here works those keys itself: while
+// it is on top the menu leaves them to it, and when they close it the same
+// key does nothing more to the panel under it.
 //
 // The same order names what the player is looking at: each panel carries a
 // ShownPanel under its own name (given one when its data has none), layered
@@ -32,6 +35,7 @@ public:
     static void describe(engine::ClassBuilder<MenuBack>& b);
     void awake() override;
     void update() override;
+    void lateUpdate() override;
 
     // The panel on top, or null when none is shown.
     engine::Object* top() const;
@@ -40,6 +44,8 @@ private:
     bool shown(const engine::Object& panel) const;
     static void tap(engine::Object& button);
     engine::Object* entry(const std::vector<engine::Ref<engine::Object>>& list, const engine::Object* panel) const;
+
+    engine::Ref<engine::Object> seenTop_;  // on top at the end of the last frame
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@ struct AssistOptions {
     static AssistOptions load(const engine::Store& store);
     void save(engine::Store& store) const;  // commits
 
+    bool operator==(const AssistOptions&) const = default;
     bool used() const { return speedPercent < kMaxSpeed || extraLives > 0; }
     float gameSpeed() const { return float(speedPercent) / 100.0f; }
     // The result board's line: "Assists: speed 70 %, 2 extra lives", or empty.

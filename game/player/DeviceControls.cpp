@@ -16,7 +16,7 @@ void DeviceControls::describe(engine::ClassBuilder<DeviceControls>& b) {
 
 void DeviceControls::update() {
     if (!NinjaMovScript) return;
-    steer();
+    if (!editing_) steer();
     fadeTouchControls();
 }
 
@@ -50,7 +50,7 @@ void DeviceControls::takeHeldDirections() {
 
 void DeviceControls::fadeTouchControls() {
     const auto device = engine().service<engine::Input>().lastDevice();
-    const bool wanted = device == engine::InputDevice::Touch || device == engine::InputDevice::Mouse;
+    const bool wanted = editing_ || device == engine::InputDevice::Touch || device == engine::InputDevice::Mouse;
     const float step = fadeSeconds > 0 ? time().unscaledDelta() / fadeSeconds : 1.0f;
     const float next = std::clamp(shown_ + (wanted ? step : -step), 0.0f, 1.0f);
     if (next == shown_) return;

@@ -24,11 +24,15 @@ public:
     void update() override;
     // Control handed over: a direction already held counts from now, as if just pressed.
     void takeHeldDirections();
+    // While the touch layout editor is open the on-screen controls show in
+    // full, to be moved, and the keys and buttons are the editor's, not the ninja's.
+    void setEditing(bool editing) { editing_ = editing; }
 
 private:
     void steer();
     void fadeTouchControls();
     float shown_ = 1.0f;  // 1 = fully visible
+    bool editing_ = false;
     std::vector<std::pair<engine::SpriteRenderer*, float>> baseAlpha_;
 };
 

@@ -3,8 +3,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/Store.h"
+#include "engine/ui/UiBinding.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
+#include "game/player/DeviceControls.h"
 #include "game/player/TouchLayoutHud.h"
 #include <algorithm>
 #include <cmath>
@@ -25,6 +29,7 @@ void TouchLayoutEditor::describe(engine::ClassBuilder<TouchLayoutEditor>& b) {
         .field("canvas", &TouchLayoutEditor::canvas)
         .field("openDelay", &TouchLayoutEditor::openDelay)
         .field("touchDispatcher", &TouchLayoutEditor::touchDispatcher)
+        .field("deviceControls", &TouchLayoutEditor::deviceControls)
         .field("showWhileEditing", &TouchLayoutEditor::showWhileEditing)
         .field("hideWhileEditing", &TouchLayoutEditor::hideWhileEditing)
         .field("toolbar", &TouchLayoutEditor::toolbar)
@@ -35,6 +40,10 @@ void TouchLayoutEditor::describe(engine::ClassBuilder<TouchLayoutEditor>& b) {
         .field("sizeStep", &TouchLayoutEditor::sizeStep)
         .field("opacityStep", &TouchLayoutEditor::opacityStep)
         .field("moveSpeed", &TouchLayoutEditor::moveSpeed)
+        .field("pickRing", &TouchLayoutEditor::pickRing)
+        .field("ringMargin", &TouchLayoutEditor::ringMargin)
+        .field("toolbarButtons", &TouchLayoutEditor::toolbarButtons)
+        .field("focusRing", &TouchLayoutEditor::focusRing)
         .operation("Open", &TouchLayoutEditor::Open)
         .operation("Done", &TouchLayoutEditor::Done)
         .operation("Reset", &TouchLayoutEditor::Reset)
@@ -58,6 +67,7 @@ void TouchLayoutEditor::Open() {
     if (editing_) return;
     editing_ = true;
     dragTouch_ = -1;
+    toolbarFocus_ = -1;
     if (hud) {
         hud->reload();
         layout_ = hud->layout();
@@ -65,6 +75,7 @@ void TouchLayoutEditor::Open() {
     time().setTimeScale(0.0f);
     setShown(true);
     showLabels();
+    placeRings();
 }
 
 void TouchLayoutEditor::Done() {
@@ -109,12 +120,18 @@ void TouchLayoutEditor::setShown(bool open) {
     if (touchDispatcher)
         for (auto* b : touchDispatcher->getComponents<engine::Behaviour>())
             if (b->className() == "CameraTouchControl") b->setEnabled(!open);
+    if (deviceControls) deviceControls->setEditing(open);
 }
 
 void TouchLayoutEditor::update() {
     if (!editing_) return;
     pointer();
     keys();
+}
+
+void TouchLayoutEditor::lateUpdate() {
+    // After every move of the frame, and after a turn of the screen.
+    if (editing_) placeRings();
 }
 
 bool TouchLayoutEditor::overToolbar(glm::vec2 screen) const {
@@ -142,6 +159,7 @@ void TouchLayoutEditor::pointer() {
             const int hit = controlAt(touch.position);
             if (hit < 0) continue;
             selected_ = hit;
+            toolbarFocus_ = -1;
             dragTouch_ = touch.index;
             dragFrom_ = touch.position;
             offsetFrom_ = layout_.place(hit).offset;
@@ -159,11 +177,15 @@ void TouchLayoutEditor::pointer() {
 
 void TouchLayoutEditor::keys() {
     auto& input = engine().service<engine::Input>();
-    if (input.controlDown("menuPage")) NextControl();
+    if (input.controlDown("menuPage")) focusNext();
     if (input.controlDown("layoutSmaller")) SizeDown();
     if (input.controlDown("layoutBigger")) SizeUp();
     if (input.controlDown("layoutFainter")) OpacityDown();
     if (input.controlDown("layoutBolder")) OpacityUp();
+    if (toolbarFocus_ >= 0) {
+        toolbarKeys();
+        return;
+    }
     glm::vec2 dir{0.0f};
     if (input.control("left")) dir.x -= 1.0f;
     if (input.control("right")) dir.x += 1.0f;
@@ -176,6 +198,71 @@ void TouchLayoutEditor::keys() {
         if (hud) hud->apply(layout_);
     }
     if (input.controlDown("menuConfirm")) Done();
+}
+
+void TouchLayoutEditor::focusNext() {
+    const int controls = int(TouchLayout::kControls.size()), buttons = int(toolbarButtons.size());
+    if (toolbarFocus_ < 0 && (selected_ + 1 < controls || buttons == 0)) {
+        NextControl();
+    } else if (toolbarFocus_ + 1 < buttons) {
+        ++toolbarFocus_;
+    } else {
+        // Round again from the first control.
+        toolbarFocus_ = -1;
+        selected_ = 0;
+        showLabels();
+    }
+}
+
+void TouchLayoutEditor::toolbarKeys() {
+    auto& input = engine().service<engine::Input>();
+    const int buttons = int(toolbarButtons.size());
+    const int step = (input.controlDown("right") || input.controlDown("menuNext") ? 1 : 0) -
+                     (input.controlDown("left") || input.controlDown("menuPrev") ? 1 : 0);
+    if (step) toolbarFocus_ = (toolbarFocus_ + step + buttons) % buttons;
+    if (input.controlDown("menuConfirm")) pressFocused();
+}
+
+void TouchLayoutEditor::pressFocused() {
+    if (toolbarFocus_ < 0 || toolbarFocus_ >= int(toolbarButtons.size())) return;
+    engine::Object* button = toolbarButtons[size_t(toolbarFocus_)];
+    auto* b = button ? button->getComponent<engine::UiButton>() : nullptr;
+    if (b && b->interactable()) engine::fireBindings(b->onClick(), std::nullopt, "key on '" + button->path() + "'");
+}
+
+void TouchLayoutEditor::placeRings() {
+    if (pickRing && hud && canvas) {
+        // Laid out in the canvas's reference pixels, y up from the view's bottom left.
+        const engine::UiFrame root = engine::UiRect::frameOf(*canvas, hud->screenSize());
+        const engine::ScreenRect box = hud->screenBox(selected_);
+        const glm::vec2 half = box.size * 0.5f / std::max(root.scale, 1e-4f) + glm::vec2(ringMargin);
+        auto* image = pickRing->getComponent<engine::UiImage>();
+        const float spriteHeight = image && image->sprite() ? image->sprite()->size.y * 100.0f : 2.0f * half.y;
+        // Scaled as a whole so the rounded ends stay half circles: a circle
+        // round a disc, a rounded bar round the arrow pad.
+        const float scale = 2.0f * half.y / std::max(spriteHeight, 1.0f);
+        if (auto* rect = pickRing->getComponent<engine::UiRect>()) {
+            rect->setPosition(root.localPoint(box.origin + box.size * 0.5f));
+            rect->setSize({2.0f * half.x / std::max(scale, 1e-4f), spriteHeight});
+        }
+        pickRing->transform().setLocalScale({scale, scale, 1.0f});
+        if (image) {
+            // A slow breath, as everything alive in the game has.
+            engine::Color c = image->color();
+            c.a = 0.85f + 0.15f * float(std::sin(time().realTime() * 4.0));
+            image->setColor(c);
+        }
+        pickRing->setActive(true);
+    }
+    if (focusRing) {
+        const auto device = engine().service<engine::Input>().lastDevice();
+        const bool keys = device == engine::InputDevice::Keyboard || device == engine::InputDevice::Controller;
+        engine::Object* button = keys && toolbarFocus_ >= 0 && toolbarFocus_ < int(toolbarButtons.size())
+                                     ? toolbarButtons[size_t(toolbarFocus_)]
+                                     : nullptr;
+        if (button && focusRing->parent() != button) focusRing->transform().setParent(&button->transform(), false);
+        focusRing->setActive(button != nullptr);
+    }
 }
 
 void TouchLayoutEditor::resize(float by) {

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -131,6 +133,28 @@ float TouchLayoutHud::screenRadius(int i) const {
     }
     const engine::ScreenRect r = engine::UiRect::frameOf(*control, screenSize()).screenBounds();
     return std::max(r.size.x, r.size.y) * 0.5f;
+}
+
+engine::ScreenRect TouchLayoutHud::screenBox(int i) const {
+    engine::Object* control = controls.at(size_t(i));
+    if (!control) return {};
+    auto& self = const_cast<TouchLayoutHud&>(*this);
+    if (!usual_.at(size_t(i)).world) return engine::UiRect::frameOf(*control, screenSize()).screenBounds();
+    engine::Camera* camera = engine::Camera::main(self.scene());
+    if (!camera) return {};
+    const glm::vec2 scale = glm::abs(glm::vec2(control->transform().localScale()));
+    glm::vec2 half(screenRadius(i) / camera->pixelsPerUnit());
+    glm::vec2 offset(0.0f);
+    if (auto* box = control->getComponent<engine::BoxCollider2D>()) {
+        half = box->size() * 0.5f * scale;
+        offset = box->offset() * scale;
+    } else if (auto* circle = control->getComponent<engine::CircleCollider2D>()) {
+        half = glm::vec2(circle->radius() * std::max(scale.x, scale.y));
+        offset = circle->offset() * scale;
+    }
+    const glm::vec2 centre = camera->worldToScreen(glm::vec2(control->transform().position()) + offset);
+    const glm::vec2 halfPixels = half * camera->pixelsPerUnit();
+    return {centre - halfPixels, halfPixels * 2.0f};
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/render/Camera.h"
 #include "game/player/TouchLayout.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -32,6 +33,9 @@ public:
     // Where a control is on the screen (pixels, y down) and about how far it reaches.
     glm::vec2 screenCentre(int control) const;
     float screenRadius(int control) const;
+    // The screen rectangle a control answers touches in (pixels, y down): its
+    // collider's box for the world controls, its frame for the interface ones.
+    engine::ScreenRect screenBox(int control) const;
     // The height of the view in screen pixels: the unit of a place's offset.
     float viewPixels() const;
     glm::vec2 screenSize() const;

@@ -246,6 +246,42 @@ TEST(LevelLoader, PropsWearTheirLevelsWorld) {
         << message;
 }
 
+// The level's own hazards and platforms wear its world too, down to the parts
+// that move on their own (the drop trap's hanging and loosed blocks), and the
+// looks leave the colliders and sounds beside them as they were.
+TEST(LevelLoader, LevelObjectsWearTheirLevelsWorld) {
+    testing_support::TestWorld world;
+    game::LevelList::Level mountain = badLevel();
+    mountain.world = "nui";
+    json objects = json::array();
+    int id = 10;
+    for (const char* type : {"SinkingGround", "MovingPlatform", "DropTrap", "SpikeRow"})
+        objects.push_back({{"id", id++}, {"name", ""}, {"type", type}, {"x", 320}, {"y", 200}, {"point", true}});
+    world.scene().adopt(game::LevelLoader(world.engine())
+                            .build(engine::TiledMap::parse(mapWith(objects), "levels/Bad.tmj"), mountain));
+    world.step();
+    struct Case {
+        const char* object;
+        const char* looksUnder;  // where its looks sit
+    };
+    const Case cases[] = {{"SinkingGround#10", ""}, {"MovingPlatform#11", ""}, {"DropTrap#12", "Release/Hanging"},
+                          {"DropTrap#12", "Block"}, {"SpikeRow#13", ""}};
+    for (const Case& c : cases) {
+        engine::Object* placed = world.scene().find(c.object);
+        ASSERT_NE(placed, nullptr) << c.object;
+        const std::string under = *c.looksUnder ? std::string(c.looksUnder) + "/" : "";
+        for (const std::string look : {"truc", "rung", "nui", "boss"}) {
+            const engine::Transform* child = placed->transform().find(under + look);
+            ASSERT_NE(child, nullptr) << c.object << " " << under << look;
+            EXPECT_EQ(child->object().activeSelf(), look == "nui") << c.object << " " << under << look;
+        }
+    }
+    engine::Object* drop = world.scene().find("DropTrap#12");
+    EXPECT_TRUE(drop->transform().find("Release")->object().activeInHierarchy()) << "the release still waits";
+    EXPECT_FALSE(drop->transform().find("Block")->object().activeSelf()) << "the block still waits for the release";
+    EXPECT_TRUE(drop->transform().find("Block/Sound")->object().activeSelf());
+}
+
 TEST(LevelLoader, TheNinjaIsRefusedWithoutItsLevelController) {
     testing_support::TestWorld world;
     try {

@@ -377,6 +377,37 @@ TEST_F(MainMenuTest, TheQuitBoardComesOnEveryThirdQuitOnceFarEnoughUntilAnswered
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(quitOnce(false).first) << "answered: quits at once";
 }
 
+TEST_F(MainMenuTest, OneEscapeClosesOnlyThePanelOnTopOfTheOptions) {
+    Launch game(saves);
+    game.store().setInt("G11", 1);
+    game.store().setInt("RateCountDown", 100);  // no rating panel over the menu
+    game.open("Select");
+    game.run(0.5f);
+    auto escape = [&] {
+        game.input().injectKey("escape", true);
+        game.world().step();
+        game.input().injectKey("escape", false);
+        game.world().step();
+    };
+    const std::string options = kMenu + "/PlayerOptions/Panel";
+    game.tap(kMenu + "/BottomBar/Options");
+    ASSERT_EQ(game.panel(), "PlayerOptions");
+    escape();
+    EXPECT_EQ(game.panel(), "LevelChoise") << "the options close";
+    EXPECT_FALSE(game.engine().quitRequested()) << "and the menu under them does not take the same key";
+
+    game.tap(kMenu + "/BottomBar/Options");
+    game.tap(options + "/RemapButton");
+    ASSERT_EQ(game.panel(), "ControlRemap");
+    escape();
+    EXPECT_EQ(game.panel(), "PlayerOptions") << "the bindings close back to the options";
+    escape();
+    EXPECT_EQ(game.panel(), "LevelChoise");
+    EXPECT_FALSE(game.engine().quitRequested());
+    escape();
+    EXPECT_TRUE(game.engine().quitRequested()) << "with nothing over the menu the back key quits, as before";
+}
+
 TEST_F(MainMenuTest, TheQuitBoardsRateAnswerOpensTheStorePage) {
     {
         Launch set(saves);

@@ -1,6 +1,6 @@
 // The great insect, the health-carrying dragon, the boss gate, the leap stand
 // and the dressed figure, each from its real template.
-#include "BossTestKit.h"
+#include "FightTestKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Files.h"
@@ -23,46 +23,15 @@
 
 namespace {
 
-using boss_test::StandInLevel;
-using boss_test::StandInNinja;
+// The fight tests' ground with a stand-in ninja that falls like a body.
+struct Field : fight_test::Ground {
+    static constexpr fight_test::NinjaBody kFallingNinja{{0.6f, 1.5f}, {0, 0.75f}, engine::BodyType::Dynamic, true};
 
-// Flat ground with its top at 0, a stand-in ninja that falls like a body, and
-// the level controller.
-struct Field {
-    testing_support::TestWorld world;
-    StandInNinja* ninja = nullptr;
-    StandInLevel* level = nullptr;
-    engine::Rigidbody2D* ninjaBody = nullptr;
+    Field() : Ground(1, kFallingNinja, {-60, 0}) {}
 
-    Field() {
-        engine::Object& ground = world.make("Ground");
-        ground.setLayer(9);
-        ground.setTag("Wall");
-        ground.transform().setPosition({0, -0.5f, 0});
-        ground.addComponent<engine::BoxCollider2D>().setSize({400, 1});
-
-        engine::Object& n = world.make("Ninja");
-        n.setTag("Player");
-        n.setLayer(8);
-        ninjaBody = &n.addComponent<engine::Rigidbody2D>();
-        ninjaBody->setFreezeRotation(true);
-        auto& box = n.addComponent<engine::BoxCollider2D>();
-        box.setSize({0.6f, 1.5f});
-        box.setOffset({0, 0.75f});
-        ninja = &n.addComponent<StandInNinja>();
-        level = &world.make("Level").addComponent<StandInLevel>();
-        place({-60, 0});
-    }
-
-    void place(glm::vec2 at) { ninja->object().transform().setPosition({at, 0.0f}); }
     glm::vec2 ninjaAt() { return glm::vec2(ninja->object().transform().position()); }
     engine::Collider& ninjaCollider() { return *ninja->object().getComponent<engine::Collider>(); }
 
-    engine::Object* spawn(const std::string& templateName, glm::vec2 at) {
-        engine::Object* o = world.scene().instantiate(world.engine().loader().loadTemplate(templateName), {at, 0});
-        EXPECT_NE(o, nullptr) << templateName;
-        return o;
-    }
     game::Enemy_FlyBoss* flyBoss(glm::vec2 at) {
         auto* boss = spawn("Enemy_FlyBoss", at)->getComponent<game::Enemy_FlyBoss>();
         boss->PlayerScript = ninja;

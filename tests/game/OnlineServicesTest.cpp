@@ -69,6 +69,10 @@ public:
     std::string scene() { return engine().scenes().activeName(); }
     std::string panel() { return shownPanelName(engine().scene()); }
     UpdatePanelManager& dialog() { return *engine().scene().findComponent<UpdatePanelManager>(); }
+    // The panel that offers the studio's other games, made from its template.
+    Object* recommendPanel() {
+        return engine().loader().instantiate(engine().scene(), engine().loader().loadTemplate("RecommendGame"), {0, 0, 0}, 0.0f, nullptr);
+    }
     // Waits on the network are bounded in real time, generously for a busy machine, and end once `done` holds.
     bool until(const std::function<bool()>& done, double seconds = kNetworkWait) { return stepUntil(world_, done, seconds); }
     static constexpr double kNetworkWait = 20.0;
@@ -279,7 +283,7 @@ TEST_F(OnlineServicesTest, ThePanelLeavesOutTheGameItselfAndShowsItsIconFromTheC
     game.start();
     ASSERT_TRUE(game.until([&] { return game.scene() == "cot1"; })) << "the menu's scenes come after the gate";
     ASSERT_TRUE(game::GameConfigManager::instance->answered());
-    Object* panel = game.engine().loader().instantiate(game.engine().scene(), game.engine().loader().loadTemplate("RecommendGame"), {0, 0, 0}, 0.0f, nullptr);
+    Object* panel = game.recommendPanel();
     auto* recommend = panel->getComponent<game::RecommendGame>();
     const std::string own = game.engine().service<game::ServiceSettings>().applicationId;
     std::set<std::string> shown;
@@ -322,7 +326,7 @@ TEST_F(OnlineServicesTest, ABrokenIconIsNeverKeptAndABrokenCacheFileIsFetchedAga
     game.start();
     ASSERT_TRUE(game.until([&] { return game.scene() == "cot1"; })) << "the menu's scenes come after the gate";
     ASSERT_TRUE(game::GameConfigManager::instance->answered());
-    Object* panel = game.engine().loader().instantiate(game.engine().scene(), game.engine().loader().loadTemplate("RecommendGame"), {0, 0, 0}, 0.0f, nullptr);
+    Object* panel = game.recommendPanel();
     auto* recommend = panel->getComponent<game::RecommendGame>();
     panel->setActive(false);
     const game::RecommendGameData entry{"icons/lantern-drift.png", "https://x.example/l", "com.inkblade.lantern", 1};

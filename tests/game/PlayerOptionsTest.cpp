@@ -2,7 +2,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/store/Store.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiText.h"
 #include "game/GameScenes.h"
 #include "game/meta/ControlRemap.h"
@@ -16,6 +18,7 @@
 #include "game/player/TouchLayoutHud.h"
 #include "support/TestWorld.h"
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +27,7 @@
 namespace {
 
 using engine::TouchPhase;
+using game::TouchControlPlace;
 using game::TouchLayout;
 
 bool mentions(const std::vector<std::string>& problems, const std::string& a, const std::string& b) {
@@ -245,6 +249,135 @@ TEST(TouchLayoutEditorTest, ResizedAndFadedControlsStillWorkAndResetBringsThemBa
                  game.world.engine().store().getString("TouchLayoutPhone") != "{}");
 }
 
+TEST(TouchLayoutEditorTest, AnInkRingRoundsThePickedControlAndFollowsItAsItMovesAndGrows) {
+    for (const glm::vec2 screen : {glm::vec2(2400, 1080), glm::vec2(2048, 1536)}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Game game;
+        game.play();
+        engine::Camera::main(game.world.scene())->setScreenSize(screen);
+        game.world.step();
+        auto* hud = game.find<game::TouchLayoutHud>();
+        auto* editor = game.find<game::TouchLayoutEditor>();
+        ASSERT_TRUE(hud && editor && editor->pickRing);
+        editor->Open();
+        game.world.step();
+        ASSERT_TRUE(editor->pickRing->activeInHierarchy());
+        auto ring = [&] { return engine::UiRect::frameOf(*editor->pickRing, hud->screenSize()).screenBounds(); };
+        auto mid = [](const engine::ScreenRect& r) { return r.origin + r.size * 0.5f; };
+        // Round the control's own box, a little clear of it, and no farther.
+        auto expectRounds = [&](const std::string& what) {
+            const engine::ScreenRect box = hud->screenBox(editor->selected()), r = ring();
+            EXPECT_NEAR(glm::distance(mid(r), mid(box)), 0.0f, 1.5f) << what;
+            EXPECT_LT(r.origin.x, box.origin.x) << what;
+            EXPECT_LT(r.origin.y, box.origin.y) << what;
+            EXPECT_GT(r.origin.x + r.size.x, box.origin.x + box.size.x) << what;
+            EXPECT_GT(r.origin.y + r.size.y, box.origin.y + box.size.y) << what;
+            EXPECT_LT(r.size.x - box.size.x, 0.06f * screen.y) << what;
+        };
+        for (int i = 0; i < int(TouchLayout::kControls.size()); ++i) {
+            const std::string name = TouchLayout::kControls[size_t(editor->selected())];
+            expectRounds(name);
+            if (name == "pad") EXPECT_GT(ring().size.x, 1.3f * ring().size.y) << "a rounded bar round the arrow pad";
+            if (name == "jump") EXPECT_NEAR(ring().size.x, ring().size.y, 1.0f) << "a circle round the jump disc";
+            editor->NextControl();
+            game.world.step();
+        }
+        ASSERT_EQ(editor->selected(), TouchLayout::indexOf("jump"));
+
+        const float usual = ring().size.x;
+        for (int i = 0; i < 3; ++i) editor->SizeUp();
+        game.world.step();
+        expectRounds("grown");
+        EXPECT_NEAR(ring().size.x - usual, 0.3f * hud->screenBox(1).size.x / 1.3f, 2.0f) << "grows with the control";
+
+        game.input().injectKey("left", true);
+        game.world.step(20);
+        EXPECT_FALSE(game.ninja().Btn_Left_bool) << "the arrows move the control, not the ninja";
+        game.input().injectKey("left", false);
+        game.world.step();
+        expectRounds("moved by the keys");
+
+        const glm::vec2 from = hud->screenCentre(1);
+        game.touch(0, from, TouchPhase::Began);
+        game.world.step();
+        for (int i = 1; i <= 5; ++i) {
+            game.touch(0, from + glm::vec2(-40.0f, -30.0f) * float(i), TouchPhase::Moved);
+            game.world.step();
+            expectRounds("while dragged");
+        }
+        game.touch(0, from + glm::vec2(-200.0f, -150.0f), TouchPhase::Ended);
+        game.world.step();
+        EXPECT_NEAR(glm::distance(mid(ring()), from + glm::vec2(-200.0f, -150.0f)), 0.0f, 2.0f);
+
+        editor->Done();
+        game.world.step();
+        EXPECT_FALSE(editor->pickRing->activeInHierarchy()) << "gone with the editor";
+    }
+}
+
+TEST(TouchLayoutEditorTest, TheKeysWalkOnFromTheControlsOverTheToolbarAndPressItsButtons) {
+    Game game;
+    game.play();
+    auto* editor = game.find<game::TouchLayoutEditor>();
+    ASSERT_TRUE(editor && editor->focusRing && editor->toolbarButtons.size() == 7u);
+    editor->Open();
+    game.world.step();
+    auto press = [&](const char* key) {
+        game.input().injectKey(key, true);
+        game.world.step();
+        game.input().injectKey(key, false);
+        game.world.step();
+    };
+    auto focusedName = [&] {
+        return editor->focusRing->activeInHierarchy() && editor->focusRing->parent()
+                   ? editor->focusRing->parent()->name()
+                   : std::string("none");
+    };
+    // From the jump button Tab walks the other controls, then on to the toolbar.
+    int tabs = 0;
+    while (editor->toolbarFocus() < 0 && tabs < 12) press("tab"), ++tabs;
+    EXPECT_EQ(tabs, 5) << "jump, shuriken, dash, disguise, checkpoint, then the toolbar";
+    game.world.run(1.0f);
+    for (auto* sprite : game.find<game::TouchLayoutHud>()->controls[0]->getComponentsInChildren<engine::SpriteRenderer>())
+        EXPECT_GT(sprite->color().a, 0.5f) << "the keys do not fade out the arrow pad being laid out";
+    const int check = TouchLayout::indexOf("check");
+    EXPECT_EQ(editor->selected(), check) << "the last control picked stays the one the buttons change";
+    EXPECT_EQ(focusedName(), "SizeDown");
+
+    const TouchControlPlace before = editor->layout().place(check);
+    press("right");
+    EXPECT_EQ(focusedName(), "SizeUp");
+    press("return");
+    EXPECT_FLOAT_EQ(editor->layout().place(check).size, before.size + 0.1f) << "confirm presses the focused button";
+    press("down");
+    EXPECT_EQ(focusedName(), "OpacityDown");
+    press("return");
+    EXPECT_FLOAT_EQ(editor->layout().place(check).opacity, before.opacity - 0.1f);
+    EXPECT_EQ(editor->layout().place(check).offset, before.offset) << "on the toolbar the arrows move the focus only";
+    EXPECT_TRUE(editor->editing()) << "and confirm is the button's, not Done";
+
+    press("left");
+    press("left");
+    press("left");
+    EXPECT_EQ(focusedName(), "Done") << "the focus goes round";
+    press("left");
+    EXPECT_EQ(focusedName(), "Reset");
+    press("return");
+    EXPECT_EQ(editor->layout(), TouchLayout{});
+
+    // A touch on a control brings the keys back to it.
+    game.tap(game.find<game::TouchLayoutHud>()->screenCentre(TouchLayout::indexOf("jump")));
+    EXPECT_EQ(editor->toolbarFocus(), -1);
+    EXPECT_EQ(editor->selected(), TouchLayout::indexOf("jump"));
+    EXPECT_EQ(focusedName(), "none");
+
+    while (editor->toolbarFocus() < 0 && tabs < 24) press("tab"), ++tabs;
+    press("left");
+    ASSERT_EQ(focusedName(), "Done");
+    press("return");
+    EXPECT_FALSE(editor->editing()) << "Done, pressed from the keys";
+}
+
 TEST(ControlRemapTest, ARemappedKeyDrivesTheNinjaAfterARestart) {
     Game first;
     first.play();
@@ -313,6 +446,40 @@ TEST(AssistTest, ExtraLivesAddToTheLevelsOwnAndTheResultBoardSaysSo) {
     EXPECT_EQ(fresh.level->Life, 3);
     EXPECT_FLOAT_EQ(fresh.world.engine().time().gameSpeed(), 1.0f);
     EXPECT_EQ(game::AssistOptions::load(fresh.world.engine().store()).summary(), "");
+}
+
+// The game binary's exit status and its last line of output.
+std::pair<int, std::string> runGame(const std::string& arguments) {
+    const std::string command = std::string(INKBLADE_GAME_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string out;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    const int status = pclose(pipe);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return {status, out.substr(out.rfind('\n') == std::string::npos ? 0 : out.rfind('\n') + 1)};
+}
+
+TEST(AssistTest, TheCommandLineSetsTheAssistsAsTheOptionsPanelDoes) {
+    const auto saves = testing_support::makeTempDir("inkblade-assist");
+    const auto [status, last] =
+        runGame("--headless --scene Truc1 --steps 5 --assist-speed 70 --assist-lives 2 --data-dir " + saves.string());
+    EXPECT_EQ(status, 0) << last;
+    const auto figures = nlohmann::json::parse(last, nullptr, false);
+    ASSERT_FALSE(figures.is_discarded()) << last;
+    EXPECT_FLOAT_EQ(figures.value("gameSpeed", 0.0f), 0.7f);
+    EXPECT_EQ(figures.value("lives", 0), 3 + 2);
+    {
+        testing_support::TestWorld after(1, saves.string());
+        EXPECT_EQ(game::AssistOptions::load(after.engine().store()), (game::AssistOptions{70, 2})) << "kept in the save";
+    }
+    for (const std::string bad : {"--assist-speed 50", "--assist-speed 101", "--assist-lives 6", "--assist-lives x"}) {
+        const auto [badStatus, message] = runGame("--headless --steps 1 --data-dir " + saves.string() + " " + bad);
+        EXPECT_NE(badStatus, 0) << bad;
+        EXPECT_NE(message.find(bad.substr(0, bad.find(' '))), std::string::npos) << bad << ": " << message;
+    }
+    std::filesystem::remove_all(saves);
 }
 
 TEST(AssistTest, Truc1AtSeventyPercentFinishesItsReplayAtSeventyPercentOfTheStepRate) {

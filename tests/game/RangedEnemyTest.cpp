@@ -19,11 +19,7 @@ using soldier_test::Yard;
 
 namespace {
 
-engine::Object* spawn(Yard& yard, const std::string& templateName, glm::vec2 at) {
-    engine::Object* o = yard.world.scene().instantiate(yard.world.engine().loader().loadTemplate(templateName), {at, 0});
-    EXPECT_NE(o, nullptr) << templateName;
-    return o;
-}
+engine::Object* spawn(Yard& yard, const std::string& templateName, glm::vec2 at) { return yard.spawn(templateName, at); }
 
 // Hands the yard's stand-in ninja to whichever enemy the object holds.
 void wire(Yard& yard, engine::Object& o) {

@@ -3,7 +3,7 @@ the big play button, and the skill trees' and the shop's marks."""
 
 from palette import (COIN, COIN_DARK, COIN_LIGHT, DIAMOND, SCARF, SCARF_DARK, SCARF_LIGHT, UI_GOLD, UI_GOLD_LIGHT,
                      UI_INK)
-from svg import Sprite, circle, ol, path, poly, rrect, smooth, star_pts
+from svg import INK, Sprite, circle, ol, path, poly, rrect, smooth, star_pts
 from ui import filled, icon, line
 
 
@@ -43,6 +43,16 @@ def level_marks():
     sp.add(path(rrect(6, 6, 168, 178, 40), stroke="#f3e6c8", stroke_width=7))
     for x0, y0, dx, dy in ((6, 40, 0, -34), (174, 40, 0, -34), (6, 150, 0, 34), (174, 150, 0, 34)):
         sp.add(path(f"M{x0},{y0} l{dx},{dy}", stroke="#ffffff", stroke_width=10, stroke_linecap="round"))
+
+
+def pick_ring():
+    # Round the touch control picked in the layout editor: a gold band inked on
+    # both edges, read over pale dusk and the lair's dark alike. Drawn
+    # nine-sliced with a border of half its size, so it is a circle round a
+    # disc and a rounded bar round the arrow pad.
+    sp = Sprite("ui/pick_ring", 240, 240)
+    sp.add(circle(120, 120, 110, stroke=INK, stroke_width=13, stroke_opacity=0.9),
+           circle(120, 120, 110, stroke=UI_GOLD_LIGHT, stroke_width=6))
 
 
 def play_button():
@@ -96,6 +106,7 @@ def shop_marks():
 def build():
     icons()
     level_marks()
+    pick_ring()
     play_button()
     tree_marks()
     shop_marks()

@@ -290,14 +290,39 @@ def spike_pit():
     sp.add(path(box(0, 6, 200, 6), fill="#2a1f2a"))
 
 
-def stake_pit():
+# Each world's stakes: (front body, front shade, back body, back shade, marks): the grove's bamboo with its
+# nodes, the forest's split branches with bark notches, the mountain's iron spears bound with rope, the lair's
+# obsidian shards with ember cracks. Every kind is pale against the dark pit with red tips.
+STAKES = {
+    "truc": ("#e3d3a0", "#b9a574", "#8f8262", "#6d6248", "nodes"),
+    "rung": ("#b08a5e", "#7a5a3c", "#6e5638", "#4f3d29", "bark"),
+    "nui": (STEEL_LIGHT, STEEL, STEEL, STEEL_DARK, "bound"),
+    "boss": ("#8a6a96", "#5a3a5e", "#5a4266", "#3a2742", "embers"),
+}
+
+
+def stake_pit(world):
     """The floor of a gap, two units wide: a dark pit with sharpened stakes
     standing up in it, the bright tips well clear of the screen's bottom edge
     and of anything green behind, so the gap reads as deadly in every world."""
     H = 190
-    sp = Sprite("objects/stake_pit", 200, H, (0.5, 0.0))
+    front, front_shade, back, back_shade, marks = STAKES[world]
+    sp = Sprite(f"objects/stake_pit_{world}", 200, H, (0.5, 0.0))
     sp.add(path(box(0, 0, 200, H), fill=sp.lin([(0, "#120e18", 0.0), (14, "#120e18", 0.85), (100, "#0c0910", 1.0)])))
     sp.add(path(box(0, 40, 200, 70), fill=sp.lin([(0, HAZARD, 0.0), (55, HAZARD, 0.28), (100, HAZARD, 0.0)])))
+
+    def mark(x, y, w):
+        if marks == "nodes":      # bamboo nodes
+            sp.add(path(poly([(x - w / 2, y), (x + w / 2, y)], closed=False), stroke=INK, stroke_width=2.2,
+                        opacity=0.8))
+        elif marks == "bark":     # a notch in the bark
+            sp.add(path(poly([(x - w / 2 + 2, y - 4), (x + 1, y + 2), (x - w / 2 + 3, y + 8)], closed=False),
+                        stroke=INK, stroke_width=2, opacity=0.7))
+        elif marks == "bound":    # a rope binding
+            sp.add(path(box(x - w / 2, y - 3, w, 6), fill=ROPE, **ol(1.6)))
+        else:                     # a glowing crack
+            sp.add(path(poly([(x - w / 4, y - 8), (x + 2, y), (x - 1, y + 10)], closed=False),
+                        stroke="#ff5e3a", stroke_width=2.2, stroke_linecap="round"))
 
     def stake(x, tip, w, body, shade):
         top = H - tip
@@ -308,15 +333,14 @@ def stake_pit():
                path(poly([(x - w / 2 + 2, top + 13), (x, top + 1), (x + w / 2 - 2, top + 13)]), fill=HAZARD),
                path(poly([(x - w / 2 + 2, top + 12), (x, top + 10), (x + w / 2 - 2, top + 12)], closed=False),
                     stroke=INK, stroke_width=2))
-        for y in range(int(top) + 40, H - 10, 38):   # bamboo nodes
-            sp.add(path(poly([(x - w / 2, y), (x + w / 2, y)], closed=False), stroke=INK, stroke_width=2.2,
-                        opacity=0.8))
+        for y in range(int(top) + 40, H - 10, 38):
+            mark(x, y, w)
 
     r = rng(7)
     for k in range(6):                      # the back row, dimmer and shorter
-        stake(25 + k * 30 + r.uniform(-3, 3), r.uniform(86, 104), 11, "#8f8262", "#6d6248")
-    for k in range(7):                      # the front row, pale bamboo; whole stakes only, the strip tiles
-        stake(10 + k * 30 + r.uniform(-2, 2), r.uniform(108, 132), 13, "#e3d3a0", "#b9a574")
+        stake(25 + k * 30 + r.uniform(-3, 3), r.uniform(86, 104), 11, back, back_shade)
+    for k in range(7):                      # the front row; whole stakes only, the strip tiles
+        stake(10 + k * 30 + r.uniform(-2, 2), r.uniform(108, 132), 13, front, front_shade)
 
 
 def poison_pool():
@@ -544,7 +568,8 @@ def build():
     cage()
     spikes()
     spike_pit()
-    stake_pit()
+    for w in WORLDS:
+        stake_pit(w)
     poison_pool()
     poison_spout()
     electric()

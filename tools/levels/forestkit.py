@@ -4,8 +4,6 @@ throwers, ground walkers and the dragons."""
 from tiled import Ref
 from levelkit import G
 
-PLATFORM_ART = {"Art:SpriteRenderer.sprite": "objects/platform_rung"}
-
 
 def poison_pit(m, x0, x1, surface=0.4):
     """A gap's floor: a pool of poison, deadly from its surface down."""
@@ -35,7 +33,7 @@ def ferry(m, x0, x1, y, name, speed=3.0):
     """A forest platform shuttling from x0 to x1 and back."""
     far = m.point(x1, y, "Marker", name=name + "End", layer="Markers")
     return m.point(x0, y, "MovingPlatform", name=name, layer="Objects",
-                   **{"MovingPlatform.MovePosition": Ref(far), "MovingPlatform.speed": speed}, **PLATFORM_ART)
+                   **{"MovingPlatform.MovePosition": Ref(far), "MovingPlatform.speed": speed})
 
 
 def pillar(m, x, name, y=-0.3):

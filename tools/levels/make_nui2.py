@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map  # noqa: E402
-from levelkit import coins, line, arc, soldier  # noqa: E402
+from levelkit import coins, line, arc, soldier, prop  # noqa: E402
 from mountainkit import G, snow, chasm, cloud, beam  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -72,11 +72,12 @@ def build():
     m.rect(231, 0, 335, G)
     m.point(236, G, "Checkpoint", layer="Objects")
 
-    # The secret: a barrel on a ledge above the usual line of sight, a cluster of coins under it.
+    # The secret: a barrel in the middle of a ledge above the usual line of sight (its scroll
+    # lands on the ledge whichever way it flies), a cluster of coins under it.
     m.rect(246, G, 249, G + 2.6)
-    m.rect(252, G + 5.8, 257, G + 6.4)
+    m.rect(252, G + 5.8, 258, G + 6.4)
     coins(m, [(250.5, G + 4.2), (251.2, G + 4.8), (250.0, G + 4.8), (250.6, G + 5.4)])
-    m.point(256.4, G + 6.4, "Barrel", name="ScrollBarrel", **{"ThungGo.loai": "Special", "ThungGo.spec": "Scroll"})
+    m.point(255.2, G + 6.4, "Barrel", name="ScrollBarrel", **{"ThungGo.loai": "Special", "ThungGo.spec": "Scroll"})
 
     # Two guards walking under clouds, a beam behind them.
     cloud(m, 272, name="GuardCloudA")
@@ -90,6 +91,24 @@ def build():
     coins(m, line(302, 310, G + 0.6))
     m.point(318, G, "Gate", layer="Objects")
     m.rect(329, 0, 335, 14)                 # the world's right edge
+
+    # Scenery: lanterns either side of the finish, pines, rocks, fences, a shrine and
+    # banners breaking up the long stretches, clear of every hazard, pickup and landing.
+    prop(m, "Lantern", 2)
+    prop(m, "Pine", 22)
+    prop(m, "Rock", 42)
+    prop(m, "Shrine", 60)
+    prop(m, "Fence", 84)
+    prop(m, "Pine", 104)
+    prop(m, "Rock", 112)
+    prop(m, "Banner", 143)
+    prop(m, "Pine", 194)
+    prop(m, "Lantern", 241)
+    prop(m, "Rock", 262)
+    prop(m, "Pine", 300)
+    prop(m, "Lantern", 314.5)
+    prop(m, "Lantern", 321.5)
+    prop(m, "Fence", 326)
     return m
 
 

@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
+from levelkit import prop  # noqa: E402
 from cliffkit import (G, coins, line, arc, pit, soldier, terrace, watcher, scroll, checkpoint,  # noqa: E402
                       bag, diamond, wall_hatch)
 
@@ -110,6 +111,24 @@ def build():
     terrace(m, 386, WIDTH, G)
     m.point(398, G, "Gate1", layer="Objects")
     m.rect(WIDTH - 2, 0, WIDTH, 20)              # the world's right edge
+
+    # Scenery: lanterns either side of the finish, pines, rocks, fences, a shrine and
+    # banners breaking up the long stretches, clear of every hazard, pickup and landing.
+    prop(m, "Lantern", 2)
+    prop(m, "Rock", 31)
+    prop(m, "Shrine", 52)
+    prop(m, "Pine", 95)
+    prop(m, "Banner", 102)
+    prop(m, "Pine", 145, G + 1.5)
+    prop(m, "Lantern", 186, G + 1.5)
+    prop(m, "Pine", 194, G + 1.5)
+    prop(m, "Shrine", 228, G + 3)
+    prop(m, "Fence", 276)
+    prop(m, "Rock", 297)
+    prop(m, "Pine", 344, G + 3.5)
+    prop(m, "Banner", 360, G + 3.5)
+    prop(m, "Lantern", 393.5)
+    prop(m, "Lantern", 402.5)
     return m
 
 

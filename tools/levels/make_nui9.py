@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tiled import Map, Ref  # noqa: E402
+from levelkit import prop  # noqa: E402
 from cliffkit import (G, coins, line, arc, pit, soldier, terrace, watcher, snow, scroll,  # noqa: E402
                       checkpoint, bag, diamond, scroll_barrel)
 
@@ -104,6 +105,24 @@ def build():
     terrace(m, 402, WIDTH, G)
     m.point(412, G, "Finish", layer="Objects")
     m.rect(WIDTH - 2, 0, WIDTH, 20)              # the world's right edge
+
+    # Scenery: lanterns either side of the finish, pines, rocks, fences, a shrine and
+    # banners breaking up the long stretches, clear of every hazard, pickup and landing.
+    prop(m, "Lantern", 2)
+    prop(m, "Rock", 40)
+    prop(m, "Pine", 60)
+    prop(m, "Shrine", 76, G + 1.5)
+    prop(m, "Pine", 112, G + 1.5)
+    prop(m, "Banner", 118, G + 1.5)
+    prop(m, "Pine", 160)
+    prop(m, "Pine", 208, G + 1.5)
+    prop(m, "Shrine", 262, G + 1.5)
+    prop(m, "Fence", 288)
+    prop(m, "Rock", 310)
+    prop(m, "Pine", 368, G + 1.5)
+    prop(m, "Banner", 380, G + 1.5)
+    prop(m, "Lantern", 408.5)
+    prop(m, "Lantern", 415.5)
     return m
 
 

@@ -335,11 +335,13 @@ def select_scene():
         obj("Loading", [fill(), image(color=INK + "ff", blocks=True)], [label("Text", "Loading...", 64, box=(800, 100))],
             active=False),
     ]
-    panels = ["Loading", "QuitBoard", "RateThankPanel", "RatePanel", "GiftReward", "Guide", "Skills", "Shop", "LevelChoise"]
-    back = [None, None, f"{M}/RateThankPanel/Panel/OK", f"{M}/RatePanel/Panel/Later", f"{M}/GiftReward/Panel/OK",
+    # The options and the bindings panel work the back and confirm keys themselves.
+    panels = ["Loading", "PlayerOptions/Remap", "PlayerOptions/Panel", "QuitBoard", "RateThankPanel", "RatePanel",
+              "GiftReward", "Guide", "Skills", "Shop", "LevelChoise"]
+    back = [None, None, None, None, f"{M}/RateThankPanel/Panel/OK", f"{M}/RatePanel/Panel/Later", f"{M}/GiftReward/Panel/OK",
             f"{M}/Guide/Panel/OK", f"{M}/Skills/Panel/Back", f"{M}/Shop/Panel/Back", f"{M}/TopBar/Quit"]
     # The skill trees and the shop take the confirm key themselves.
-    confirm = [None, None, f"{M}/RateThankPanel/Panel/OK", f"{M}/RatePanel/Panel/Rate", f"{M}/GiftReward/Panel/OK",
+    confirm = [None, None, None, None, f"{M}/RateThankPanel/Panel/OK", f"{M}/RatePanel/Panel/Rate", f"{M}/GiftReward/Panel/OK",
                f"{M}/Guide/Panel/OK", None, None, None]
     sounds = obj("Sounds", [], [sound("Theme", "music_menu", music=True), sound("Level", "ui_select"),
                                 sound("LevelFalse", "ui_error"), sound("Play", "ui_play"), sound("Nomal", "ui_page"),

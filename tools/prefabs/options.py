@@ -101,6 +101,7 @@ def options():
     shade = fill("Backdrop", "#120e18b3")
     shade["active"] = False
     board = panel("Panel", (0, 0), (1000, 640), [ribbon("OPTIONS")] + rows)
+    board["components"].append({"class": "ShownPanel", "name": "PlayerOptions"})
     board["active"] = False
     return canvas(root, 32, [shade, board, remap], comps, active=True, about="The options panel: game speed and extra lives (assists, off until chosen), the touch layout editor and the key and controller bindings. Written by tools/prefabs/options.py.")
 
@@ -131,7 +132,7 @@ def remap_panel(path):
     children.append(plain_button("Defaults", (-170, -410), (300, 84), "Defaults", path, "RestoreDefaults"))
     children.append(disc_button("BackButton", (170, -410), "ui/icon_back", path, "Close", 100))
     return {"name": "Remap", "active": False,
-            "components": [rect((0, 0), (0, 0), (0, 0), (1, 1)),
+            "components": [rect((0, 0), (0, 0), (0, 0), (1, 1)), {"class": "ShownPanel", "name": "ControlRemap"},
                            {"class": "ControlRemap", "rowLabels": labels, "keyTexts": keys, "padTexts": pads,
                             "noteTexts": notes, "messageText": p + "/Message", "focusColor": GOLD + "ff",
                             "plainColor": CREAM + "ff"}],
@@ -142,7 +143,7 @@ def editor():
     root = "TouchLayoutCanvas"
     bar = root + "/Toolbar"
     children = [
-        text("Title", (-545, 22), (280, 60), "TOUCH CONTROLS", 30, "#fff6e0", bold=True),
+        text("Title", (-545, 22), (280, 60), "TOUCH CONTROLS", 26, "#fff6e0", bold=True),
         text("Selected", (-545, -30), (280, 44), "Jump", 32, GOLD, bold=True),
         text("SizeLabel", (-255, 50), (200, 36), "Size", 26, DIM),
         plain_button("SizeDown", (-345, -10), (76, 70), "-", "Level/TouchLayout", "SizeDown", font=46),
@@ -157,11 +158,19 @@ def editor():
         plain_button("Done", (590, 0), (150, 84), "Done", "Level/TouchLayout", "Done", font=34),
         text("Shape", (0, -74), (1300, 34), "", 24, DIM),
     ]
-    hint = text("Hint", (0, 40), (1400, 40),
-                "Drag a control to where your thumb rests.  Keys: Tab next, arrows move, J/K size, U/I opacity, Enter done.",
-                24, CREAM, anchor=(0.5, 0))
-    return canvas(root, 45, [fill("Shade", "#120e1840", False),
-                             panel("Toolbar", (0, -110), (1400, 200), children, anchor=(0.5, 1)), hint], [],
+    hint = text("Hint", (0, 50), (1360, 70),
+                "Drag a control to where your thumb rests.\nKeys: Tab the next control, then the buttons; arrows move, "
+                "J/K size, U/I opacity, Enter done.", 24, CREAM, anchor=(0.5, 0))
+    # Round the picked control; the editor places and sizes it every frame.
+    pick = node("PickRing", [rect((0, 0), (240, 240), (0, 0)),
+                             {"class": "UiImage", "sprite": "ui/pick_ring", "color": "#ffffffff", "slice": 120}],
+                active=False)
+    # The keyboard's and the controller's place on the toolbar, as in the menus.
+    focus = node("FocusRing", [rect((0, 0), (24, 24), (0, 0), (1, 1)),
+                               {"class": "UiImage", "sprite": "ui/focus_ring", "color": "#ffffffff", "slice": 46}],
+                 active=False)
+    return canvas(root, 45, [fill("Shade", "#120e1840", False), pick,
+                             panel("Toolbar", (0, -110), (1400, 200), children, anchor=(0.5, 1)), hint, focus], [],
                   about="The touch layout editor's toolbar over the live controls; the level's TouchLayout object (TouchLayoutEditor) drives it. Written by tools/prefabs/options.py.")
 
 

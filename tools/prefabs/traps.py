@@ -7,6 +7,10 @@ controllers (assets/anim). Standard library only:
 Every trap winds up before it can hurt: a glow over its deadly part, a shake or
 a spray, for at least 0.35 s. The timings live here, next to the clips that
 show them, so the look and the lethal window cannot drift apart.
+
+A trap whose art belongs to a world carries a `WorldLook` on its root and one
+look per world (an inactive object named after the world) wherever that art
+sits; the level loader shows the level's own.
 """
 import json
 import os
@@ -20,6 +24,7 @@ WALL_LAYER = 10
 GROUND_LAYER = 9
 PICKUP_LAYER = 14
 CORPSE_LAYER = 19    # collides with the ground only: the falling cage
+WORLDS = ("truc", "rung", "nui", "boss")
 
 
 def write(rel, data):
@@ -49,6 +54,11 @@ def obj(name, components=(), children=(), **fields):
 
 def art(s, layer=21, order=0, name="Art", **fields):
     return obj(name, [sprite(name, s, layer, order)], **fields)
+
+
+def looks(make, **fields):
+    """One look per world, `make(world)` giving each one's parts."""
+    return [obj(w, children=make(w), active=False, **fields) for w in WORLDS]
 
 
 def glow(name, s="objects/warn_glow", size=1.0, **fields):
@@ -154,7 +164,7 @@ def spring_spikes():
 def drop_trap():
     """Trap2: a block hanging on a rope drops when the ninja passes under the release."""
     write("prefabs/DropTrap.json", obj(
-        "DropTrap",
+        "DropTrap", components=[{"class": "WorldLook"}],
         _about="A block hung over the way. The ninja entering Release (the tall box under it) cuts the rope: "
                "the block falls, deadly, and sinks away in a kill zone. Let it drop, then go.",
         children=[
@@ -162,13 +172,14 @@ def drop_trap():
                 components=[{"class": "BoxCollider2D", "size": [2.0, 5.0], "offset": [-1.2, 2.5], "isTrigger": True},
                             {"class": "Trap2", "mainTrap": "DropTrap/Block", "hanging": "DropTrap/Release/Hanging"}],
                 children=[obj("Hanging", position=[0, 5.6], children=[
-                    art("objects/falling_block_nui", 21),
+                    *looks(lambda w: [art(f"objects/falling_block_{w}", 21)]),
                     rope(0.31)])]),
             obj("Block", tag="Trap", layer=TRAP_LAYER, active=False, position=[0, 5.6],
                 components=[{"class": "Rigidbody2D", "mass": 6, "freezeRotation": True, "continuous": True},
                             {"class": "BoxCollider2D", "size": [1.9, 0.62]},
                             {"class": "Trap2Childrent", "trap2Sound": "DropTrap/Block/Sound"}],
-                children=[art("objects/falling_block_nui", 21), sound("Sound", "trap_drop", playOnAwake=True)])]))
+                children=[*looks(lambda w: [art(f"objects/falling_block_{w}", 21)]),
+                          sound("Sound", "trap_drop", playOnAwake=True)])]))
 
 
 def blade_saw():
@@ -464,12 +475,13 @@ def sinking_ground():
     write("prefabs/SinkingGround.json", obj(
         "SinkingGround", tag="Wall", layer=GROUND_LAYER,
         _about="Cracked ground: TimeToFall seconds after the ninja lands on it, it sinks to EndPos (a Marker) at "
-               "speed units per second, carrying whatever stands on it. Touched but not yet sinking, it settles "
-               "back after 3 s. Keep moving.",
+               "speed units per second, carrying whatever stands on it, and stays down while the ninja lives; when "
+               "the ninja comes back to life at its checkpoint it rises again at the same speed. Keep moving.",
         components=[{"class": "Rigidbody2D", "bodyType": "Kinematic"},
                     {"class": "BoxCollider2D", "size": [2.0, 0.7], "offset": [0, -0.35]},
-                    {"class": "DatTut", "speed": 2.5, "TimeToFall": 0.6}],
-        children=[art("objects/falling_block_rung", 20, position=[0, -0.35])]))
+                    {"class": "DatTut", "speed": 2.5, "TimeToFall": 0.6},
+                    {"class": "WorldLook"}],
+        children=looks(lambda w: [art(f"objects/falling_block_{w}", 20)], position=[0, -0.35])))
 
 
 def hatch():
@@ -527,7 +539,7 @@ def pickups():
                   obj("Glint", [sprite("Glint", "pickups/glint", 26)], position=[0.12, 0.16], scale=[0, 0])]))
     # The soul prop: the look of a soul and the life it holds.
     write("prefabs/SoulProp.json", obj(
-        "SoulProp", layer=PICKUP_LAYER,
+        "SoulProp", layer=TRIGGER_LAYER,
         _about="A soul resting in the level: touched, it bursts into violet light and its Life (tag Soul) gives "
                "one more life.",
         components=[{"class": "CircleCollider2D", "radius": 0.5, "isTrigger": True},

@@ -88,6 +88,7 @@ void FlyingInsect::stomped() {
     setTrail(0.0f);
     if (auto* ninjaBody = PlayerScript->ninjaObject().getComponent<engine::Rigidbody2D>())
         ninjaBody->addForce({0.0f, kNinjaBounce});
+    PlayerScript->NinjaStompedEnemy();
     if (body_) body_->addForce({0.0f, kSquash});
     EnemyDead = true;
     invoke("iDied", kDeathDelay);

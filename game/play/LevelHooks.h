@@ -45,6 +45,9 @@ public:
 
     virtual void NinjaDiesKillZone() = 0;  // fell into a kill zone
 
+    // A stomp gives back the jumps a landing gives.
+    virtual void NinjaStompedEnemy() {}
+
     // Kill reports: the count, the voice and, for the first, a chance of a diamond.
     virtual void NinjaKilledEnemy(glm::vec2 p) = 0;
     virtual void NinjaKilledEnemyNoRw(glm::vec2 p) = 0;

@@ -463,13 +463,19 @@ void NinjaMovementScript::classifyBeginPoint(Object& other, glm::vec2 n, float v
     if (isCeilingNormal(n)) {
         JumpForceCount = 0;
     } else if (isEnemy(other)) {
-        return;
+        if (isGroundNormal(n)) NinjaStompedEnemy();
     } else if (isGroundNormal(n)) {
         if (!listed(GroundedToObjectsList, other)) takeGround(other, n);
     } else if (vyAtContact < 0 && !IsGrounded) {
         setVelocity({0.0f, 0.0f});
         if (!listed(WalledToObjectsList, other)) takeWall(other, n);
     }
+}
+
+// A stomp gives back the jumps a landing gives, without standing on the enemy.
+void NinjaMovementScript::NinjaStompedEnemy() {
+    DJ_available = false;
+    j2 = 2;
 }
 
 void NinjaMovementScript::takeGround(Object& other, glm::vec2 n) {

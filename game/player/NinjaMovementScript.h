@@ -168,6 +168,7 @@ public:
 
     // Kill reports from enemies.
     void NinjaKilledEnemy(glm::vec2 p) override;
+    void NinjaStompedEnemy() override;
     void NinjaKilledEnemyNoRw(glm::vec2 p) override;
     void CritEnemy() override;
 

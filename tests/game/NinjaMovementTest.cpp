@@ -222,6 +222,8 @@ TEST_F(NinjaMovementTest, StompingAnInsectBouncesTheSameFullHeightFromAnyApproac
                 SCOPED_TRACE(std::string(kind.name) + " rim " + std::to_string(share) + " drop " + std::to_string(drop));
                 const float dx = share * stompReach * (kind.radius + footRadius);
                 flatGround({dx, at.y + kind.radius + drop});
+                ninja->j2 = 0;  // both jumps already spent on the way down
+                ninja->DJ_available = false;
                 Object* o = world.scene().instantiate(world.engine().loader().loadTemplate(kind.name), {at, 0});
                 ASSERT_NE(o, nullptr);
                 auto* insect = o->getComponent<game::FlyingInsect>();
@@ -230,8 +232,17 @@ TEST_F(NinjaMovementTest, StompingAnInsectBouncesTheSameFullHeightFromAnyApproac
                 ASSERT_TRUE(insect->EnemyDead) << "no stomp within 3 s";
                 EXPECT_FALSE(ninja->isDieing) << "a stomp, not a poisoning";
                 const float stompY = position().y;
+                EXPECT_EQ(ninja->j2, 2) << "a stomp gives back the jumps a landing gives";
+                EXPECT_FALSE(ninja->IsGrounded) << "an insect is no ground";
                 const float rise = apexWithin(1.5f) - stompY;
                 EXPECT_NEAR(rise, fullBounce, 0.25f) << "nothing takes from the bounce";
+
+                ninja->Button_Jump_press();
+                EXPECT_FLOAT_EQ(body->velocity().y, ninja->JumpForce) << "a full jump after the bounce";
+                world.run(0.3f);
+                ninja->Button_Jump_press();
+                EXPECT_FALSE(ninja->DJ_available) << "then the double jump";
+                EXPECT_FLOAT_EQ(body->velocity().y, ninja->JumpForce);
                 world.scene().clear("", 0);
             }
 }

@@ -4,13 +4,11 @@
 // time it took headless.
 #include "engine/core/Reflection.h"
 #include "game/GameClasses.h"
-#include "game/GameScenes.h"
 #include "game/LevelChain.h"
 #include "support/TestWorld.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -21,17 +19,10 @@ void BM_WholeGameChained(benchmark::State& state) {
         double gameSeconds = 0.0;
         size_t levels = 0, finished = 0;
         const auto start = std::chrono::steady_clock::now();
-        {
-            testing_support::LevelChain chain([&] {
-                auto world = std::make_unique<testing_support::TestWorld>(1, saves.string());
-                game::registerGameScenes(world->engine());
-                return world;
-            });
-            for (const auto& run : chain.playFromTheStart()) {
-                gameSeconds += run.gameSeconds;
-                ++levels;
-                finished += run.finished;
-            }
+        for (const auto& run : testing_support::LevelChain(saves).playFromTheStart()) {
+            gameSeconds += run.gameSeconds;
+            ++levels;
+            finished += run.finished;
         }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::filesystem::remove_all(saves);

@@ -15,8 +15,6 @@
 #include "support/TestWorld.h"
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -36,8 +34,7 @@ public:
         std::string sceneAfter;  // the scene the game shows once the run is saved
     };
 
-    // `launch` starts the game on the save folder; called once per level.
-    explicit LevelChain(std::function<std::unique_ptr<TestWorld>()> launch) : launch_(std::move(launch)) {}
+    explicit LevelChain(std::filesystem::path saves) : saves_(std::move(saves)) {}
 
     static std::string replayOf(const std::string& level) { return replaysDir() + "/" + level + ".input"; }
     static bool hasReplay(const std::string& level) { return std::filesystem::exists(replayOf(level)); }
@@ -60,9 +57,10 @@ public:
         const auto levels = playOrder();
         for (const auto& level : levels) {
             if (!hasReplay(level.name)) break;
-            const auto world = launch_();
-            if (!world->engine().scenes().loadNow(level.name)) break;
-            played.push_back(play(*world, level.name, isLevel(levels, level.nextLevel)));
+            TestWorld world(1, saves_.string());  // the game started again on the same save
+            game::registerGameScenes(world.engine());
+            if (!world.engine().scenes().loadNow(level.name)) break;
+            played.push_back(play(world, level.name, isLevel(levels, level.nextLevel)));
             if (!played.back().finished) break;
         }
         return played;
@@ -101,7 +99,7 @@ private:
         return p;
     }
 
-    std::function<std::unique_ptr<TestWorld>()> launch_;
+    std::filesystem::path saves_;
 };
 
 }  // namespace testing_support

@@ -31,11 +31,7 @@ class WorldChainTest : public menu_test::MenuTest {};
 // level-select screen.
 TEST_F(WorldChainTest, EveryBuiltWorldPlayedInOrderFromAFreshSaveIsCollectedAndOpensTheNext) {
     ASSERT_EQ(levelsWithReplays(kWorlds[0]), 15) << "the bamboo world has a replay for each of its levels";
-    const auto played = LevelChain([&] {
-        auto world = std::make_unique<testing_support::TestWorld>(1, saves.string());
-        game::registerGameScenes(world->engine());
-        return world;
-    }).playFromTheStart();
+    const auto played = LevelChain(saves).playFromTheStart();
     menu_test::Launch game(saves);
     ASSERT_FALSE(played.empty());
     for (size_t i = 0; i < played.size(); ++i) {
